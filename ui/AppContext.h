@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace quillon {
 
 class Clock;
 class FileDialogs;
 class MessageBoxes;
 class RunTable;
+class SerialPort;
+class SettingsStore;
+struct CaptureLog;
 struct Module1;
 struct RunNotes;
 
@@ -18,6 +25,13 @@ struct AppContext {
   MessageBoxes& boxes;
   FileDialogs& fileDialogs;
   Clock& clock;
+
+  // The capture side: the stored port settings, the raw capture log's state (it outlives the
+  // capture window), where that log is written, and how the capture window makes its port.
+  SettingsStore& settings;
+  CaptureLog& captureLog;
+  std::string captureLogPath;
+  std::function<std::unique_ptr<SerialPort>()> makeSerialPort;
 };
 
 }  // namespace quillon
