@@ -12,6 +12,8 @@ class TextBox {
   virtual ~TextBox() = default;
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // Length of Text(); a box can answer it without copying its whole text.
+  virtual int32_t TextLength() const { return static_cast<int32_t>(Text().size()); }
   virtual int32_t SelStart() const = 0;
   virtual void SetSelStart(int32_t start) = 0;  // also empties the selection
   virtual int32_t SelLength() const = 0;
