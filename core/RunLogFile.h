@@ -19,4 +19,14 @@ bool SaveFile(const std::string& path, const RunNotes& notes, const RunTable& ta
 // then computes the derived columns. Reports its own failures.
 void ReadFile(const std::string& path, RunNotes& notes, RunTable& table, Reporter& reporter);
 
+enum class ReadResult {
+  kRead,       // the whole file was read
+  kTruncated,  // read as far as the table holds; the rest was dropped and a box said so
+  kNotRead,    // the file could not be opened or read; a box said so
+};
+
+// ReadFile, telling the caller how the read went (the converter's exit status depends on it).
+ReadResult ReadRunLog(const std::string& path, RunNotes& notes, RunTable& table,
+                      Reporter& reporter);
+
 }  // namespace quillon

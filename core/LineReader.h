@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace quillon {
+
+// Reads a text file line by line, taking CR LF, CR and LF as line ends. A last line without a
+// line end counts; nothing after the last line end makes a line. Bytes are passed through as
+// they are. The caller owns the file.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file) {}
+
+  // The next line without its line end; false at the end of the file or after a read error.
+  bool Next(std::string& line);
+
+  // True when reading stopped because of a read error rather than the end of the file.
+  bool Failed() const { return failed_; }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,192 @@
+#include "RunLogFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "AppTitle.h"
+#include "CalculateColumns.h"
+#include "CsvFields.h"
+#include "GetNextField.h"
+#include "Guard.h"
+#include "LineReader.h"
+#include "ReplaceFile.h"
+#include "Reporter.h"
+#include "RunLogLayout.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHeaderKey = "FRAME";
+
+// ---- Writing ----
+
+void AppendNoteLine(std::string& text, const NoteLine& line, const RunNotes& notes) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (i > 0) text.push_back(',');
+    const NotePiece& piece = line[i];
+    AppendField(text, piece.note ? std::string_view(notes.*piece.note) : piece.text);
+  }
+  text.append(kLineEnd);
+}
+
+// Entries 1 to count joined by commas; count is held to the table's bounds, because RowCount and
+// ColumnCount pass them after the parser's bounds failure and a full table must still save.
+template <typename FieldOf>
+void AppendTableLine(std::string& text, int count, FieldOf fieldOf) {
+  const int last = std::min(count, static_cast<int>(RunTable::kMaxColumn));
+  for (int k = 1; k <= last; ++k) {
+    if (k > 1) text.push_back(',');
+    AppendField(text, fieldOf(k));
+  }
+  text.append(kLineEnd);
+}
+
+std::string RunLogText(const RunNotes& notes, const RunTable& table) {
+  std::string text;
+  for (const NoteLine& line : NoteLayout()) AppendNoteLine(text, line, notes);
+  AppendTableLine(text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Header; });
+  AppendTableLine(text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Units; });
+  const int lastRow = std::min(static_cast<int>(table.RowCount), RunTable::kMaxRow);
+  for (int row = 1; row <= lastRow; ++row)
+    AppendTableLine(text, table.DataColumnCount,
+                    [&](int column) -> auto& { return table.Cells(column, row); });
+  return text;
+}
+
+// ---- Reading ----
+
+void ReadNoteLine(const std::string& line, RunNotes& notes) {
+  std::vector<std::string> fields;
+  for (const NoteLine& layout : NoteLayout()) {
+    if (layout.empty() || !line.starts_with(layout.front().text)) continue;
+    if (fields.empty()) fields = SplitFields(line);
+    size_t from = 0;
+    for (size_t i = 1; i < layout.size(); ++i) {
+      if (!layout[i].note) continue;
+      NextField next = GetNextField(fields, layout[i - 1].text, from);
+      notes.*layout[i].note = std::move(next.value);
+      from = next.resumeAt;
+    }
+  }
+}
+
+// The notes part, then the header line, the units line (whatever it holds) and the data rows.
+class RunLogReader {
+ public:
+  RunLogReader(RunNotes& notes, RunTable& table) : notes_(notes), table_(table) {}
+
+  // Takes the next line; false once a data row finds the table full, so reading can stop.
+  bool Take(const std::string& line) {
+    switch (state_) {
+      case State::kNotes:
+        if (line.empty()) return true;
+        if (!line.starts_with(kHeaderKey)) {
+          ReadNoteLine(line, notes_);
+          return true;
+        }
+        table_.ColumnCount = StoreEntries(line, &ColumnDef::Header);
+        state_ = State::kUnits;
+        return true;
+      case State::kUnits:
+        StoreEntries(line, &ColumnDef::Units);
+        state_ = State::kRows;
+        return true;
+      case State::kRows:
+        if (line.empty()) return true;
+        return StoreRow(line);
+    }
+    return true;
+  }
+
+  bool Overfull() const { return overfull_; }
+
+ private:
+  enum class State { kNotes, kUnits, kRows };
+
+  std::vector<std::string> TableFields(const std::string& line) {
+    std::vector<std::string> fields = SplitFields(line);
+    if (fields.size() > static_cast<size_t>(RunTable::kMaxColumn)) {
+      fields.resize(RunTable::kMaxColumn);
+      overfull_ = true;
+    }
+    return fields;
+  }
+
+  int16_t StoreEntries(const std::string& line, std::string ColumnDef::*part) {
+    std::vector<std::string> fields = TableFields(line);
+    for (size_t k = 0; k < fields.size(); ++k)
+      table_.Columns(static_cast<int>(k) + 1).*part = std::move(fields[k]);
+    return static_cast<int16_t>(fields.size());
+  }
+
+  bool StoreRow(const std::string& line) {
+    if (table_.RowCount >= RunTable::kMaxRow) {
+      overfull_ = true;
+      return false;
+    }
+    const int row = ++table_.RowCount;
+    std::vector<std::string> fields = TableFields(line);
+    for (size_t k = 0; k < fields.size(); ++k)
+      table_.Cells(static_cast<int>(k) + 1, row) = std::move(fields[k]);
+    if (table_.DataColumnCount == 0) table_.DataColumnCount = static_cast<int16_t>(fields.size());
+    return true;
+  }
+
+  RunNotes& notes_;
+  RunTable& table_;
+  State state_ = State::kNotes;
+  bool overfull_ = false;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+void ReportNotRead(Reporter& reporter, const std::string& path) {
+  reporter.Show(ApplicationTitle(), "ReadFile:  " + path + " not found.Quillon:  File Not Found");
+}
+
+}  // namespace
+
+bool SaveFile(const std::string& path, const RunNotes& notes, const RunTable& table,
+              Reporter& reporter) {
+  return Guard(reporter, "SaveFile", [&] { ReplaceFile(path, RunLogText(notes, table)); });
+}
+
+ReadResult ReadRunLog(const std::string& path, RunNotes& notes, RunTable& table,
+                      Reporter& reporter) {
+  table.RowCount = 0;
+  table.DataColumnCount = 0;
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    ReportNotRead(reporter, path);
+    return ReadResult::kNotRead;
+  }
+  LineReader lines(file.get());
+  RunLogReader reader(notes, table);
+  std::string line;
+  while (lines.Next(line) && reader.Take(line)) {
+  }
+  if (lines.Failed()) {
+    ReportNotRead(reporter, path);
+    return ReadResult::kNotRead;
+  }
+  if (reader.Overfull())
+    reporter.Show(ApplicationTitle(),
+                  "ReadFile:  " + path +
+                      " holds more than a run log can take; only the first 100 rows and 80 "
+                      "columns were read.");
+  CalculateColumns(table, reporter);
+  return reader.Overfull() ? ReadResult::kTruncated : ReadResult::kRead;
+}
+
+void ReadFile(const std::string& path, RunNotes& notes, RunTable& table, Reporter& reporter) {
+  ReadRunLog(path, notes, table, reporter);
+}
+
+}  // namespace quillon
