@@ -49,12 +49,14 @@ void AppendTableLine(std::string& text, int count, FieldOf fieldOf) {
 std::string RunLogText(const RunNotes& notes, const RunTable& table) {
   std::string text;
   for (const NoteLine& line : NoteLayout()) AppendNoteLine(text, line, notes);
-  AppendTableLine(text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Header; });
-  AppendTableLine(text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Units; });
+  AppendTableLine(
+      text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Header; });
+  AppendTableLine(
+      text, table.ColumnCount, [&](int c) -> auto& { return table.Columns(c).Units; });
   const int lastRow = std::min(static_cast<int>(table.RowCount), RunTable::kMaxRow);
   for (int row = 1; row <= lastRow; ++row)
-    AppendTableLine(text, table.DataColumnCount,
-                    [&](int column) -> auto& { return table.Cells(column, row); });
+    AppendTableLine(
+        text, table.DataColumnCount, [&](int column) -> auto& { return table.Cells(column, row); });
   return text;
 }
 

@@ -79,8 +79,8 @@ void FillWorkedExample(RunNotes& notes, RunTable& table) {
   const std::vector<std::vector<std::string>> rows = {
       {"-30", "2400", "38", "2.9", "14.7", "NO", "0", "0", "0", "0", "0.82", "18", "3.5", "7", "98",
        "185", "4.10", "30.0", ""},
-      {"-29", "3000", "41", "3.6", "19.6", "NO", "0", "0", "0", "0", "0.85", "16", "6.0", "15", "99",
-       "185", "4.30", "40.0", ""},
+      {"-29", "3000", "41", "3.6", "19.6", "NO", "0", "0", "0", "0", "0.85", "16", "6.0", "15",
+       "99", "185", "4.30", "40.0", ""},
   };
   for (const auto& row : rows) {
     table.AppendRow(row[0]);
@@ -109,9 +109,9 @@ TEST_F(RunLogFileTest, EveryTextSurvivesARoundTrip) {
     if (b != '\r' && b != '\n') everyByte.push_back(static_cast<char>(b));
   // Commas and quotes, note keys and line keys as note texts, blanks: none may shift a field.
   const std::vector<std::string> texts = {
-      "a,b",   "say \"hi\"", "\"",      ",",     "\"\"",     "Time:",        "|",
-      "BaseFP:", "Dial:",    "FRAME,1", "",      " padded ", "\"open",       "x\" y",
-      ",lead", "trail,",     everyByte, "Car:",  "DynoFile:", "BaseTiming:", "1/4MPH:",
+      "a,b",     "say \"hi\"", "\"",      ",",    "\"\"",      "Time:",       "|",
+      "BaseFP:", "Dial:",      "FRAME,1", "",     " padded ",  "\"open",      "x\" y",
+      ",lead",   "trail,",     everyByte, "Car:", "DynoFile:", "BaseTiming:", "1/4MPH:",
   };
   size_t next = 0;
   auto text = [&] { return texts[next++ % texts.size()]; };
@@ -247,7 +247,7 @@ TEST_F(RunLogFileTest, NotesAreReadByWholeFields) {
   notes.Head = "kept";  // no Head: line in the file
   notes.EGT = "old";
   Open(std::string(QUILLON_TEST_DATA) + "/shifted-notes.csv", notes, table);
-  EXPECT_EQ(notes.Date, "Time:");        // not overwritten by the lower-case "date:" line
+  EXPECT_EQ(notes.Date, "Time:");  // not overwritten by the lower-case "date:" line
   EXPECT_EQ(notes.Time, "14:02:33");
   EXPECT_EQ(notes.DynoFile, "BaseFP:");
   EXPECT_EQ(notes.Car, "BaseTiming:");
@@ -255,14 +255,14 @@ TEST_F(RunLogFileTest, NotesAreReadByWholeFields) {
   EXPECT_EQ(notes.Engine, "BaseFP:");
   EXPECT_EQ(notes.BaseFuelPressure, "55");
   EXPECT_EQ(notes.Head, "kept");
-  EXPECT_EQ(notes.EGT, "");              // a key with nothing after it
-  EXPECT_EQ(notes.Tires, "radials");     // the last line of a key wins
+  EXPECT_EQ(notes.EGT, "");           // a key with nothing after it
+  EXPECT_EQ(notes.Tires, "radials");  // the last line of a key wins
   EXPECT_EQ(notes.QtrDial, "|");
   EXPECT_EQ(notes.Line1, "cool evening air");
   EXPECT_EQ(notes.QtrReactionTime, "0.512");
   EXPECT_EQ(notes.Line2, "said \"go\", then went");
   EXPECT_EQ(notes.Qtr60ft, "1.95");
-  EXPECT_EQ(notes.Line3, "");            // its "|" is missing
+  EXPECT_EQ(notes.Line3, "");  // its "|" is missing
   EXPECT_EQ(table.RowCount, 0);
   EXPECT_EQ(table.DataColumnCount, 0);
   EXPECT_EQ(table.ColumnCount, 19);

@@ -1,9 +1,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "RecordingReporter.h"
