@@ -1,0 +1,111 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AppTitle.h"
+#include "core/TempFolder.h"
+
+namespace quillon {
+namespace {
+
+const std::string kSamples = QUILLON_SAMPLES;
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs the real quillon-convert through the shell, as a user or a script would.
+class ConvertTest : public ::testing::Test {
+ protected:
+  struct Result {
+    int status;
+    std::string err;
+  };
+
+  // shellPrefix runs first in the same shell, e.g. to lower the file-size limit.
+  Result Convert(const std::vector<std::string>& args, const std::string& shellPrefix = "") {
+    std::string command = shellPrefix + "exec " + Quote(QUILLON_CONVERT);
+    for (const std::string& arg : args) command += " " + Quote(arg);
+    command += " 2>" + Quote(errPath) + " >/dev/null";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return {status, ReadBytes(errPath)};
+  }
+
+  TempFolder folder;
+  TempFolder errFolder;  // keeps stderr out of the folder listings
+  const std::string errPath = errFolder / "stderr.txt";
+  const std::string output = folder / "out.csv";
+};
+
+TEST_F(ConvertTest, TheSamplePrintoutConvertsToTheSampleRunLog) {
+  const Result result =
+      Convert({"--notes", kSamples + "/notes.csv", kSamples + "/run-printout.txt", output});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ReadBytes(output), ReadBytes(kSamples + "/run-log.csv"));
+}
+
+TEST_F(ConvertTest, ARunLogSavedAgainKeepsItsBytes) {
+  for (const std::string name : {"run-log.csv", "notes.csv"}) {
+    const Result result = Convert({"--runlog", kSamples + "/" + name, output});
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(result.err, "") << name;
+    EXPECT_EQ(ReadBytes(output), ReadBytes(kSamples + "/" + name)) << name;
+  }
+}
+
+TEST_F(ConvertTest, AWrongCommandLineIsAUsageError) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {},
+      {"printout.txt"},
+      {"printout.txt", "out.csv", "extra"},
+      {"--notes", "notes.csv", "printout.txt"},
+      {"--runlog", "run.csv"},
+      {"--runlog", "run.csv", "out.csv", "extra"},
+      {"--notes", "notes.csv", "--runlog", "run.csv", "out.csv"},
+      {"--verbose", "printout.txt", "out.csv"},
+  };
+  for (const auto& args : commandLines) {
+    const Result result = Convert(args);
+    EXPECT_EQ(result.status, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(result.err.find("usage: quillon-convert"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST_F(ConvertTest, AnInputThatCannotBeReadWritesNothing) {
+  const std::string missing = folder / "missing.txt";
+  const std::string notFoundBox =
+      ApplicationTitle() + ": ReadFile:  " + missing + " not found.Quillon:  File Not Found\n";
+  const std::string printout = kSamples + "/run-printout.txt";
+
+  Result result = Convert({missing, output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "quillon-convert: cannot read " + missing + ": No such file or directory\n");
+  result = Convert({"--notes", missing, printout, output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, notFoundBox);
+  result = Convert({"--runlog", missing, output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, notFoundBox);
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST_F(ConvertTest, AFailedSaveKeepsThePreviousOutput) {
+  WriteBytes(output, "previous run\r\n");
+  const Result result = Convert({kSamples + "/run-printout.txt", output}, "ulimit -f 1; ");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "QuillonError: SaveFile, error: 61 Occurred.  File too large\n");
+  EXPECT_EQ(ReadBytes(output), "previous run\r\n");
+  EXPECT_EQ(folder.Listing(), "out.csv ");
+}
+
+}  // namespace
+}  // namespace quillon
