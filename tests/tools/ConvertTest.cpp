@@ -88,7 +88,8 @@ TEST_F(ConvertTest, AnInputThatCannotBeReadWritesNothing) {
 
   Result result = Convert({missing, output});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "quillon-convert: cannot read " + missing + ": No such file or directory\n");
+  EXPECT_EQ(result.err,
+            "quillon-convert: cannot read " + missing + ": No such file or directory\n");
   result = Convert({"--notes", missing, printout, output});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, notFoundBox);
