@@ -22,7 +22,9 @@ class PendingFile {
     for (int attempt = 0; attempt < 100; ++attempt) {
       char suffix[16];
       std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-      path_ = folder / ("." + target.filename().string() + suffix);
+      std::string name(1, '.');
+      name.append(target.filename().string()).append(suffix);
+      path_ = folder / name;
       errno = 0;
       // "x": create exclusively, never reuse a file that happens to have the name.
       file_ = std::fopen(path_.c_str(), "wbx");
