@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillon {
+
+// The grid that shows the run table. The program asks no more of it than these four operations.
+class GridView {
+ public:
+  virtual ~GridView() = default;
+
+  // Empties the grid.
+  virtual void Reset() = 0;
+  // A heading row taken in order from the header text ("FRAME | RPM | ... | VAC | ") above the
+  // given number of empty data rows. showHeadings shows that row; fitColumns sizes the columns
+  // to their contents whenever drawing resumes. The program always passes true for both.
+  virtual void Define(int16_t rows, int16_t columns, bool showHeadings, bool fitColumns,
+                      const std::string& headerText) = 0;
+  // false: changes are not drawn; true: drawing resumes with the current content.
+  virtual void SetRedraw(bool redraw) = 0;
+  // Row and column count from 1. Cells outside the defined rows and columns are ignored.
+  virtual void SetCellText(int32_t row, int32_t column, const std::string& text) = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include <QStringList>
+
+#include "FileDialogs.h"
+
+namespace quillon {
+
+// The Open and Save dialogs as QFileDialog, modal over whichever window is active.
+class QtFileDialogs : public FileDialogs {
+ public:
+  FileChoice Open(const FileDialogRequest& request) override;
+  FileChoice Save(const FileDialogRequest& request) override;
+};
+
+// "Text Files (*.csv)|*.csv|All Files (*.*)|*.*" as Qt's name filters. A description that
+// already shows its pattern in brackets is kept as it stands; otherwise the pattern is added.
+QStringList QtNameFilters(const std::string& filter);
+
+}  // namespace quillon

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "FakeGridView.h"
+#include "FillGrid.h"
+#include "RecordingReporter.h"
+#include "RunTable.h"
+
+namespace quillon {
+namespace {
+
+const std::string kStandardHeader =
+    "FRAME | RPM | SPEED | MAP | BOOST | KNK? | KNK#1 | KNK#2 | KNK#3 | KNK#4 | O2 | ADV | "
+    "INJ PW | INJ DC | CHG TMP | COOLANT | TPS V | MAP | VAC | ";
+
+class FillGridTest : public ::testing::Test {
+ protected:
+  FillGridTest() { ClearArrays(table, reporter); }
+
+  RunTable table;
+  RecordingReporter reporter;
+  FakeGridView grid;
+};
+
+TEST_F(FillGridTest, DefinesTheHeadingsThenSetsEachCellRowByRowWithoutDrawing) {
+  table.RowCount = 2;
+  table.Cells(1, 1) = "-30";
+  table.Cells(2, 1) = "2400";
+  table.Cells(1, 2) = "-29";
+  table.Cells(19, 2) = "0.0";
+
+  FillGrid(table, grid, reporter);
+
+  ASSERT_EQ(grid.calls.size(), 4u + 2 * 19);
+  EXPECT_EQ(grid.calls[0], "Reset");
+  EXPECT_EQ(grid.calls[1], "Define 2 19 1 1 " + kStandardHeader);
+  EXPECT_EQ(grid.calls[2], "SetRedraw 0");
+  EXPECT_EQ(grid.calls[3], "SetCellText 1 1 -30");
+  EXPECT_EQ(grid.calls[4], "SetCellText 1 2 2400");
+  EXPECT_EQ(grid.calls[5], "SetCellText 1 3 ");
+  EXPECT_EQ(grid.calls[22], "SetCellText 2 1 -29");
+  EXPECT_EQ(grid.calls[40], "SetCellText 2 19 0.0");
+  EXPECT_EQ(grid.calls.back(), "SetRedraw 1");
+  EXPECT_TRUE(reporter.boxes.empty());
+}
+
+TEST_F(FillGridTest, TableWithoutRowsShowsOnlyTheHeadings) {
+  FillGrid(table, grid, reporter);
+
+  EXPECT_EQ(grid.calls, (std::vector<std::string>{"Reset", "Define 0 19 1 1 " + kStandardHeader,
+                                                  "SetRedraw 0", "SetRedraw 1"}));
+}
+
+// A read or capture that ran past the table leaves RowCount at 101 and ColumnCount at 81.
+TEST_F(FillGridTest, TableLeftPastItsBoundsShowsEveryRealRowAndColumn) {
+  table.RowCount = 101;
+  table.ColumnCount = 81;
+  table.DataColumnCount = 80;
+  table.Cells(80, 100) = "last";
+
+  FillGrid(table, grid, reporter);
+
+  EXPECT_TRUE(reporter.boxes.empty());
+  ASSERT_EQ(grid.calls.size(), 4u + 100 * 80);
+  EXPECT_EQ(grid.calls[1].substr(0, 16), "Define 100 80 1 ");
+  EXPECT_EQ(grid.calls[grid.calls.size() - 2], "SetCellText 100 80 last");
+  EXPECT_EQ(grid.calls.back(), "SetRedraw 1");
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <string>
+
+#include "AppContext.h"
+#include "AppTitle.h"
+#include "CaptureLog.h"
+#include "FakeClock.h"
+#include "FakeFileDialogs.h"
+#include "FakeMessageBoxes.h"
+#include "Module1.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+#include "SettingsStore.h"
+#include "frmMain.h"
+
+namespace quillon {
+
+// The main window never reads port settings; the capture window does.
+class UnusedSettings : public SettingsStore {
+ public:
+  std::string GetSetting(const std::string&, const std::string&, const std::string&,
+                         const std::string& defaultValue) override {
+    return defaultValue;
+  }
+  void SaveSetting(const std::string&, const std::string&, const std::string&,
+                   const std::string&) override {}
+};
+
+// A main window on fresh state, with scripted dialogs, recorded boxes and a set clock, and a
+// temporary folder for run logs.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  template <typename Control>
+  Control& Find(const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    return *control;
+  }
+  QLineEdit& Box(const char* name) { return Find<QLineEdit>(name); }
+  std::string BoxText(const char* name) { return Box(name).text().toStdString(); }
+  QPushButton& Button(const char* name) { return Find<QPushButton>(name); }
+  QTabBar& Tabs() { return *window.findChild<QTabBar*>(); }
+
+  void SelectTab(const char* key) {
+    for (int i = 0; i < Tabs().count(); ++i) {
+      if (Tabs().tabData(i).toString() == QLatin1String(key)) {
+        Tabs().setCurrentIndex(i);
+        return;
+      }
+    }
+    throw std::runtime_error(std::string("no tab ") + key);
+  }
+
+  std::string PathOf(const char* name) const {
+    return QFile::encodeName(folder.filePath(QString::fromLatin1(name))).toStdString();
+  }
+  QString Caption(const std::string& path) const {
+    return QString::fromStdString(ApplicationTitle() + " - " + path);
+  }
+
+  void Open(const std::string& path) {
+    dialogs.Choose(path);
+    Button("cmdOpen").click();
+  }
+
+  RunTable table;
+  RunNotes notes;
+  Module1 state;
+  FakeMessageBoxes boxes;
+  FakeFileDialogs dialogs;
+  FakeClock clock;
+  UnusedSettings settings;
+  CaptureLog captureLog;
+  AppContext context{table, notes, state, boxes, dialogs, clock, settings, captureLog, {}, {}};
+  frmMain window{context};
+  QTemporaryDir folder;
+};
+
+}  // namespace quillon

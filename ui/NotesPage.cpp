@@ -1,0 +1,72 @@
+#include "NotesPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Guard.h"
+#include "NoteBoxLayout.h"
+#include "SansSerifFont.h"
+#include "Twips.h"
+
+namespace quillon {
+namespace {
+
+constexpr double kLabelPoints = 9.75;
+constexpr double kHeadingPoints = 13.5;
+constexpr int kLabelGap = 105;     // between a label's right end and its box
+constexpr int kLabelWidth = 1440;  // room for the longest label, "Transmission:"
+
+QLabel* AddLabel(QWidget& page, const QString& text, const QRect& place, const QFont& font) {
+  auto* label = new QLabel(text, &page);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
+
+NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), reporter_(reporter) {
+  setObjectName(QStringLiteral("picNotes"));
+
+  // Labels first, so that a label reaching under a neighbouring box never covers it.
+  const QFont labelFont = SansSerifFont(kLabelPoints);
+  for (const NoteBoxPlace& place : kNoteBoxPlaces) {
+    if (place.label == nullptr) continue;
+    const int right = place.left - kLabelGap;
+    const int left = std::max(0, right - kLabelWidth);
+    AddLabel(*this, QString::fromLatin1(place.label),
+             TwipsRect(left, place.top, right - left, kNoteBoxHeight), labelFont);
+  }
+  const QFont headingFont = SansSerifFont(kHeadingPoints, true);
+  AddLabel(*this, QStringLiteral("Timeslip:"), TwipsRect(1080, 4155, 1335, 375), headingFont);
+  AddLabel(*this, QStringLiteral("Notes:"), TwipsRect(3360, 4155, 1335, 375), headingFont);
+
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    const NoteBoxPlace& place = kNoteBoxPlaces[i];
+    boxes_[i] = new QLineEdit(this);
+    boxes_[i]->setObjectName(QString::fromLatin1(place.name));
+    boxes_[i]->setGeometry(TwipsRect(place.left, place.top, place.width, kNoteBoxHeight));
+  }
+
+  auto* cmdClearNotes = new QPushButton(QStringLiteral("Clear All"), this);
+  cmdClearNotes->setObjectName(QStringLiteral("cmdClearNotes"));
+  cmdClearNotes->setFont(headingFont);
+  cmdClearNotes->setGeometry(TwipsRect(6480, 120, 2055, 615));
+  connect(cmdClearNotes, &QPushButton::clicked, this, &NotesPage::cmdClearNotes_Click);
+}
+
+void NotesPage::StoreNotes(RunNotes& notes) const { quillon::StoreNotes(boxes_, notes); }
+
+void NotesPage::FillNotes(const RunNotes& notes, const QDateTime& now) {
+  quillon::FillNotes(boxes_, notes, now);
+}
+
+void NotesPage::ShowNotes(const RunNotes& notes) { quillon::ShowNotes(boxes_, notes); }
+
+void NotesPage::cmdClearNotes_Click() {
+  Guard(reporter_, "cmdClearNotes_Click", [&] { ClearNoteBoxes(boxes_); });
+}
+
+}  // namespace quillon

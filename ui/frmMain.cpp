@@ -1,0 +1,222 @@
+#include "frmMain.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QScreen>
+
+#include "AppTitle.h"
+#include "Clock.h"
+#include "FileDialogs.h"
+#include "FillGrid.h"
+#include "FillHelp.h"
+#include "Guard.h"
+#include "Module1.h"
+#include "ProposedSaveName.h"
+#include "RunLogFile.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+#include "SansSerifFont.h"
+#include "Twips.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kDesignWidth = 12120;
+constexpr int kDesignHeight = 7935;
+constexpr double kButtonPoints = 13.5;
+constexpr double kHelpPoints = 9.75;
+constexpr int kCapturePollMs = 500;
+
+constexpr const char* kRunLogFilter = "Text Files (*.csv)|*.csv|All Files (*.*)|*.*";
+
+void Name(QObject& control, const char* name) { control.setObjectName(QString::fromLatin1(name)); }
+
+// Sizes follow the window in one dimension at a time; positions never change.
+void SetWidth(QWidget& control, int twips) {
+  control.resize(std::max(0, Twips(twips)), control.height());
+}
+
+void SetHeight(QWidget& control, int twips) {
+  control.resize(control.width(), std::max(0, Twips(twips)));
+}
+
+}  // namespace
+
+frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+  Name(*this, "frmMain");
+  Name(*TabStrip1, "TabStrip1");
+  Name(*picRunLog, "picRunLog");
+  Name(*cmdCapture, "cmdCapture");
+  Name(*cmdOpen, "cmdOpen");
+  Name(*cmdSave, "cmdSave");
+  Name(*ubGrid1, "ubGrid1");
+  Name(*picHelp, "picHelp");
+  Name(*lstHelp, "lstHelp");
+  Name(CaptureCompleteTimer, "CaptureCompleteTimer");
+
+  TabStrip1->setGeometry(TwipsRect(0, 120, 12015, 7695));
+  TabStrip1->AddTab(QStringLiteral("Run Log"), QStringLiteral("RunLog"),
+                    QStringLiteral("Capture/Open/Save Run Logs"));
+  TabStrip1->AddTab(QStringLiteral("Notes"), QStringLiteral("Notes"),
+                    QStringLiteral("Manage Run Notes"));
+  TabStrip1->AddTab(QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillon Help"));
+
+  picRunLog->setGeometry(TwipsRect(120, 720, 11775, 6975));
+  const QFont buttonFont = SansSerifFont(kButtonPoints, true);
+  for (QPushButton* button : {cmdCapture, cmdOpen, cmdSave}) button->setFont(buttonFont);
+  cmdCapture->setGeometry(TwipsRect(120, 0, 2055, 615));
+  cmdOpen->setGeometry(TwipsRect(2280, 0, 2055, 615));
+  cmdSave->setGeometry(TwipsRect(4440, 0, 2055, 615));
+  ubGrid1->setGeometry(TwipsRect(0, 720, 11775, 6135));
+
+  picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
+
+  picHelp->setGeometry(TwipsRect(120, 720, 11775, 6975));
+  lstHelp->setGeometry(TwipsRect(120, 240, 11535, 6060));
+  lstHelp->setFont(SansSerifFont(kHelpPoints));
+
+  // The capture window is not part of this window yet: Capture stays unavailable until it is.
+  cmdCapture->setEnabled(false);
+  CaptureCompleteTimer.setInterval(kCapturePollMs);
+
+  connect(cmdCapture, &QPushButton::clicked, this, &frmMain::cmdCapture_Click);
+  connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+  connect(TabStrip1, &TabStrip::Click, this, &frmMain::TabStrip1_Click);
+  connect(&CaptureCompleteTimer, &QTimer::timeout, this, &frmMain::CaptureCompleteTimer_Timer);
+
+  Form_Load();
+}
+
+void frmMain::Form_Load() {
+  Guard(context_.boxes, "Form_Load", [&] {
+    title_ = ApplicationTitle();
+    QCoreApplication::setApplicationName(QString::fromLatin1(title_));
+
+    // The design size is the client area; Form_Resize fits the controls to it.
+    resize(Twips(kDesignWidth), Twips(kDesignHeight));
+    if (const QScreen* display = screen()) {
+      const QRect area = display->geometry();
+      move(area.left() + (area.width() - frameGeometry().width()) / 2,
+           area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
+
+    setWindowTitle(QString::fromLatin1(title_));
+    picHelp->hide();
+    picNotes->hide();
+    picRunLog->show();
+    cmdSave->setEnabled(false);
+  });
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+  Guard(context_.boxes, "Form_Resize", [&] {
+    const int clientWidth = PixelsToTwips(width());
+    const int clientHeight = PixelsToTwips(height());
+    if (clientWidth > 100) {
+      const int strip = clientWidth - 150;
+      const int page = strip - 140;
+      SetWidth(*TabStrip1, strip);
+      SetWidth(*picRunLog, page);
+      SetWidth(*picNotes, page);
+      SetWidth(*ubGrid1, page - 140);
+      SetWidth(*picHelp, page);
+      SetWidth(*lstHelp, page - 140);
+    }
+    if (clientHeight > 2200) {
+      const int strip = clientHeight - 240;
+      const int page = strip - 720;
+      SetHeight(*TabStrip1, strip);
+      SetHeight(*picRunLog, page);
+      SetHeight(*picNotes, page);
+      SetHeight(*picHelp, page);
+      SetHeight(*ubGrid1, page - 840);
+      SetHeight(*lstHelp, page - 140);
+    }
+  });
+}
+
+void frmMain::TabStrip1_Click() {
+  Guard(context_.boxes, "TabStrip1_Click", [&] {
+    const QString key = TabStrip1->SelectedKey();
+    if (key == QLatin1String("RunLog")) {
+      picRunLog->show();
+      picNotes->hide();
+      picHelp->hide();
+      picNotes->StoreNotes(context_.runNotes);
+    } else if (key == QLatin1String("Notes")) {
+      picRunLog->hide();
+      picNotes->show();
+      picHelp->hide();
+      picNotes->FillNotes(context_.runNotes, context_.clock.Now());
+    } else if (key == QLatin1String("Help")) {
+      picHelp->show();
+      picRunLog->hide();
+      picNotes->hide();
+      FillHelp(*lstHelp);
+    }
+  });
+}
+
+void frmMain::cmdOpen_Click() {
+  FileDialogRequest request;
+  request.title = "Input File to Open...";
+  request.filter = kRunLogFilter;
+  const FileChoice choice = context_.fileDialogs.Open(request);
+  if (choice.path.empty()) return;
+
+  Module1& state = context_.module1;
+  state.OpenedPath = choice.path;
+  ClearArrays(context_.runTable, context_.boxes);
+  // A failed read reports itself; the window still shows whatever was read.
+  ReadFile(state.OpenedPath, context_.runNotes, context_.runTable, context_.boxes);
+  setWindowTitle(Caption(state.OpenedPath));
+  state.UnsavedData = true;
+  FillGrid();
+  cmdSave->setEnabled(true);
+  // The boxes show the notes just read, so a trip to another page cannot lose them.
+  picNotes->ShowNotes(context_.runNotes);
+}
+
+void frmMain::cmdSave_Click() {
+  Module1& state = context_.module1;
+  if (!state.UnsavedData) return;
+
+  FileDialogRequest request;
+  request.title = "Data File to Save...";
+  request.filter = kRunLogFilter;
+  if (!state.OpenedPath.empty()) request.proposedName = ProposedSaveName(state.OpenedPath);
+  request.promptOverwrite = true;
+  const FileChoice choice = context_.fileDialogs.Save(request);
+  if (choice.cancelled || choice.path.empty()) return;
+
+  state.SavedPath = choice.path;
+  // SaveFile's own box is the only word on a failed write; the data stays unsaved.
+  if (!SaveFile(state.SavedPath, context_.runNotes, context_.runTable, context_.boxes)) return;
+  state.UnsavedData = false;
+  setWindowTitle(Caption(state.SavedPath));
+}
+
+void frmMain::FillGrid() { quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes); }
+
+QString frmMain::Caption(const std::string& path) const {
+  return QString::fromLatin1(title_) + QStringLiteral(" - ") +
+         QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// --- Capture hand-off: filled in together with the capture window. ---
+
+void frmMain::cmdCapture_Click() {}
+
+void frmMain::CaptureCompleteTimer_Timer() {}
+
+// --- end of capture hand-off ---
+
+}  // namespace quillon

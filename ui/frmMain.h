@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "AppContext.h"
+#include "MessageBoxes.h"
+#include "NotesPage.h"
+#include "QtGridView.h"
+#include "TabStrip.h"
+
+namespace quillon {
+
+// The main window: the tab strip with the Run Log, Notes and Help pages. It lays out the
+// controls and forwards their events; the work lives in FillGrid, the note boxes and FillHelp.
+class frmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(AppContext& context, QWidget* parent = nullptr);
+
+  // Shows the run table in the grid.
+  void FillGrid();
+
+  void cmdOpen_Click();
+  void cmdSave_Click();
+  void TabStrip1_Click();
+
+  // --- Capture hand-off: filled in together with the capture window. ---
+  void cmdCapture_Click();
+  void CaptureCompleteTimer_Timer();
+  // --- end of capture hand-off ---
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+  QString Caption(const std::string& path) const;
+
+  AppContext& context_;
+  std::string title_;
+
+  // Controls, in the order they stack: the pages lie on the tab strip's client area.
+  TabStrip* TabStrip1 = new TabStrip(this);
+  QWidget* picRunLog = new QWidget(this);
+  QPushButton* cmdCapture = new QPushButton(QStringLiteral("Capture"), picRunLog);
+  QPushButton* cmdOpen = new QPushButton(QStringLiteral("Open"), picRunLog);
+  QPushButton* cmdSave = new QPushButton(QStringLiteral("Save"), picRunLog);
+  QtGridView* ubGrid1 = new QtGridView(picRunLog);
+  NotesPage* picNotes = new NotesPage(context_.boxes, this);
+  QWidget* picHelp = new QWidget(this);
+  QListWidget* lstHelp = new QListWidget(picHelp);
+  QTimer CaptureCompleteTimer{this};
+};
+
+}  // namespace quillon
