@@ -1,0 +1,239 @@
+#include <QComboBox>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "CaptureWindowFixture.h"
+#include "frmProperties.h"
+
+namespace quillon {
+namespace {
+
+using Kind = FakeMessageBoxes::Kind;
+using Box = FakeMessageBoxes::Box;
+
+class SettingsDialogTest : public CaptureWindowTest {
+ public:
+  frmProperties& OpenDialog() {
+    if (!window) OpenWindow();
+    dialog = new frmProperties(context, *window, window.get());  // the window owns it
+    dialog->show();
+    return *dialog;
+  }
+  QComboBox& List(const char* name) { return Find<QComboBox>(*dialog, name); }
+  std::string Chosen(const char* name) { return List(name).currentText().toStdString(); }
+  void Choose(const char* name, const char* entry) {
+    QComboBox& list = List(name);
+    list.setCurrentIndex(list.findText(QString::fromLatin1(entry)));
+  }
+  QRadioButton& Option(const char* name) { return Find<QRadioButton>(*dialog, name); }
+  std::vector<std::string> CallsSince(size_t start) const {
+    return {port->calls.begin() + static_cast<long>(start), port->calls.end()};
+  }
+  bool StillOpen() const { return dialog->isVisible() && dialog->result() != QDialog::Accepted; }
+
+  QPointer<frmProperties> dialog;
+};
+
+std::vector<std::string> Entries(const QComboBox& list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.count(); ++i) entries.push_back(list.itemText(i).toStdString());
+  return entries;
+}
+
+TEST_F(SettingsDialogTest, ListsHoldTheirEntriesInOrder) {
+  OpenDialog();
+  const std::vector<std::string> ports = Entries(List("cboPort"));
+  ASSERT_EQ(ports.size(), 16u);
+  EXPECT_EQ(ports.front(), "Com1");
+  EXPECT_EQ(ports.back(), "Com16");
+  EXPECT_EQ(Entries(List("cboSpeed")),
+            (std::vector<std::string>{"110", "300", "600", "1200", "2400", "4800", "9600", "14400",
+                                      "19200", "28800", "38400", "56000", "57600", "115200",
+                                      "128000", "256000"}));
+  EXPECT_EQ(Entries(List("cboDataBits")), (std::vector<std::string>{"4", "5", "6", "7", "8"}));
+  EXPECT_EQ(Entries(List("cboParity")),
+            (std::vector<std::string>{"Even", "Odd", "None", "Mark", "Space"}));
+  EXPECT_EQ(Entries(List("cboStopBits")), (std::vector<std::string>{"1", "1.5", "2"}));
+  EXPECT_EQ(Option("optFlow3").text(), "Xon/RTS");
+  EXPECT_EQ(Option("optEcho1").text(), "On");
+}
+
+TEST_F(SettingsDialogTest, PreselectsWhatThePortHolds) {
+  const struct {
+    const char* settings;
+    const char* port;
+    const char* handshaking;
+    bool echo;
+    const char* speed;
+    const char* parity;
+    const char* dataBits;
+    const char* stopBits;
+  } cases[] = {
+      {"19200,n,8,1.5", "3", "2", true, "19200", "None", "8", "1.5"},
+      {"9600,m,7,2", "16", "0", false, "9600", "Mark", "7", "2"},
+      {"115200,o,5,1", "1", "3", false, "115200", "Odd", "5", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    Store("Settings", c.settings);
+    Store("CommPort", c.port);
+    Store("Handshaking", c.handshaking);
+    state.EchoOn = c.echo;
+    OpenWindow();
+    OpenDialog();
+
+    EXPECT_EQ(Chosen("cboSpeed"), c.speed);
+    EXPECT_EQ(Chosen("cboParity"), c.parity);
+    EXPECT_EQ(Chosen("cboDataBits"), c.dataBits);
+    EXPECT_EQ(Chosen("cboStopBits"), c.stopBits);
+    EXPECT_EQ(Chosen("cboPort"), std::string("Com") + c.port);
+    const int flow = std::stoi(c.handshaking);
+    EXPECT_TRUE(Option(("optFlow" + std::to_string(flow)).c_str()).isChecked());
+    EXPECT_EQ(dialog->ChosenHandshaking(), flow);
+    EXPECT_TRUE(Option(c.echo ? "optEcho1" : "optEcho0").isChecked());
+    EXPECT_EQ(dialog->ChosenEcho(), c.echo);
+  }
+}
+
+TEST_F(SettingsDialogTest, OkOnAnOpenPortReconnectsThroughTheToggleAndStores) {
+  frmTerminal& terminal = OpenWindow();
+  port->Receive(Frame("-30", "4800"));
+  clock.now = clock.now.addSecs(61);
+  const size_t start = port->calls.size();
+  OpenDialog();
+  dialog->cmdOK_Click();
+
+  EXPECT_EQ(CallsSince(start),
+            (std::vector<std::string>{"SetSettingsText(9600,N,8,1)", "SetOpen(false)",
+                                      "SetOpen(true)", "SetHandshaking(0)"}));
+  EXPECT_FALSE(captureLog.CaptureLogOpen) << "the toggle's close ends the raw log";
+  terminal.Timer1_Timer();
+  EXPECT_EQ(terminal.PanelText("ConnectTime"), "00:00:00 ") << "the clock starts again";
+  EXPECT_TRUE(terminal.GreenLampInFront());
+  EXPECT_EQ(Stored("Settings"), "9600,n,8,1");
+  EXPECT_EQ(Stored("CommPort"), "1");
+  EXPECT_EQ(Stored("Handshaking"), "0");
+  EXPECT_EQ(Stored("Echo"), "False");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(SettingsDialogTest, OkOnAClosedPortSetsEverythingAndLeavesItClosed) {
+  OpenWindow();
+  window->mnuOpen_Click();
+  const size_t start = port->calls.size();
+  OpenDialog();
+  Choose("cboPort", "Com2");
+  Choose("cboSpeed", "19200");
+  Choose("cboParity", "Even");
+  Choose("cboDataBits", "7");
+  Choose("cboStopBits", "2");
+  Option("optFlow2").click();
+  Option("optEcho1").click();
+  dialog->cmdOK_Click();
+
+  EXPECT_EQ(CallsSince(start),
+            (std::vector<std::string>{"SetPortNumber(2)", "SetSettingsText(19200,E,7,2)",
+                                      "SetHandshaking(2)"}));
+  EXPECT_FALSE(port->IsOpen());
+  EXPECT_TRUE(state.EchoOn);
+  EXPECT_EQ(Stored("Settings"), "19200,e,7,2");
+  EXPECT_EQ(Stored("CommPort"), "2");
+  EXPECT_EQ(Stored("Handshaking"), "2");
+  EXPECT_EQ(Stored("Echo"), "True");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(SettingsDialogTest, ANewPortNumberOnAnOpenPortReopensDirectlyThenThroughTheToggle) {
+  OpenWindow();
+  const size_t start = port->calls.size();
+  OpenDialog();
+  Choose("cboPort", "Com2");
+  dialog->cmdOK_Click();
+
+  EXPECT_EQ(CallsSince(start),
+            (std::vector<std::string>{"SetOpen(false)", "SetPortNumber(2)", "SetOpen(true)",
+                                      "SetSettingsText(9600,N,8,1)", "SetOpen(false)",
+                                      "SetOpen(true)", "SetHandshaking(0)"}));
+  EXPECT_EQ(Stored("CommPort"), "2");
+}
+
+TEST_F(SettingsDialogTest, AFailingPortNumberPutsTheOldOneBackAndTheLampsShowThePortClosed) {
+  frmTerminal& terminal = OpenWindow();
+  port->missingPorts = {5};
+  OpenDialog();
+  Choose("cboPort", "Com5");
+  Option("optEcho1").click();
+  dialog->cmdOK_Click();
+
+  EXPECT_EQ(boxes.boxes, (std::vector<Box>{{Kind::Warning, "", "The port Com5 is missing."}}));
+  EXPECT_EQ(port->GetPortNumber(), 1);
+  EXPECT_FALSE(port->IsOpen());
+  EXPECT_FALSE(terminal.GreenLampInFront());
+  EXPECT_EQ(terminal.PanelText("Settings"), "Settings: ");
+  EXPECT_FALSE(terminal.ConnectClockRunning());
+  EXPECT_TRUE(StillOpen());
+  EXPECT_EQ(Stored("CommPort"), "(none)");
+
+  // What OK applied before failing stays in force after Cancel.
+  dialog->cmdCancel_Click();
+  EXPECT_TRUE(state.EchoOn);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(SettingsDialogTest, LaterFailuresAreReportedAndKeepTheDialogOpen) {
+  const struct {
+    const char* name;
+    std::function<void(SettingsDialogTest&)> arrange;
+    const char* warning;
+    bool portOpenAfter;
+  } cases[] = {
+      {"settings text", [](SettingsDialogTest& t) { t.List("cboSpeed").setCurrentIndex(-1); },
+       "The settings ,N,8,1 cannot be used.", true},
+      {"reconnect",
+       [](SettingsDialogTest& t) {
+         t.port->Fail(FakeSerialPort::Op::Open, Failure(kSerialInUse, "The port Com1 is in use."),
+                      true);
+       },
+       "The port Com1 is in use.", false},
+      {"handshaking",
+       [](SettingsDialogTest& t) {
+         t.port->Fail(FakeSerialPort::Op::SetHandshaking,
+                      Failure(kSerialUnsupported, "No such flow control."));
+       },
+       "No such flow control.", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.Clear();
+    frmTerminal& terminal = OpenWindow();
+    OpenDialog();
+    c.arrange(*this);
+    dialog->cmdOK_Click();
+
+    EXPECT_EQ(boxes.boxes, (std::vector<Box>{{Kind::Warning, "", c.warning}}));
+    EXPECT_EQ(port->IsOpen(), c.portOpenAfter);
+    EXPECT_EQ(terminal.GreenLampInFront(), c.portOpenAfter);
+    EXPECT_TRUE(StillOpen());
+    EXPECT_EQ(Stored("Settings"), "(none)");
+  }
+}
+
+TEST_F(SettingsDialogTest, CancelAppliesAndStoresNothing) {
+  OpenWindow();
+  const size_t start = port->calls.size();
+  OpenDialog();
+  Choose("cboPort", "Com4");
+  Choose("cboSpeed", "300");
+  Option("optEcho1").click();
+  dialog->cmdCancel_Click();
+
+  EXPECT_EQ(CallsSince(start), std::vector<std::string>{});
+  EXPECT_FALSE(state.EchoOn);
+  EXPECT_EQ(Stored("Settings"), "(none)");
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace quillon

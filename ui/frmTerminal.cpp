@@ -1,0 +1,330 @@
+#include "frmTerminal.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "AppContext.h"
+#include "AppTitle.h"
+#include "CaptureLog.h"
+#include "Clock.h"
+#include "ConnectClock.h"
+#include "Failure.h"
+#include "Guard.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "Pictures.h"
+#include "PortNotification.h"
+#include "PortWarning.h"
+#include "QtTextBox.h"
+#include "ReceivedText.h"
+#include "SerialPort.h"
+#include "StoredPortSettings.h"
+#include "Twips.h"
+#include "TypedKey.h"
+#include "frmProperties.h"
+
+namespace quillon {
+namespace {
+
+constexpr const char* kErrorBoxTitle = "Click Cancel to quit, OK to ignore.";
+const QString kStatus = QStringLiteral("Status");
+const QString kSettings = QStringLiteral("Settings");
+const QString kConnectTime = QStringLiteral("ConnectTime");
+
+QLabel* MakeLamp(QWidget& frame, const char* name, const QColor& colour) {
+  auto* lamp = new QLabel(&frame);
+  lamp->setObjectName(name);
+  lamp->setGeometry(TwipsRect(0, 0, 240, 240));
+  lamp->setScaledContents(true);
+  lamp->setPixmap(LampPicture(colour));
+  lamp->setToolTip(QStringLiteral("Toggles Port"));
+  return lamp;
+}
+
+QLabel* MakePanel(QStatusBar& bar, const QString& key, const QString& text, const QString& tip,
+                  int stretch) {
+  auto* panel = new QLabel(text, &bar);
+  panel->setObjectName(key);
+  panel->setToolTip(tip);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bar.addWidget(panel, stretch);
+  return panel;
+}
+
+}  // namespace
+
+frmTerminal::frmTerminal(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), MSComm1_(context.makeSerialPort()) {
+  setObjectName(QStringLiteral("frmTerminal"));
+  setWindowTitle(QStringLiteral("Capture Log from Scanner"));
+  setWindowIcon(CaptureWindowIcon());
+  setWindowModality(Qt::ApplicationModal);
+  BuildControls();
+  resize(Twips(7395), Twips(5115));
+  MSComm1_->SetPortEventHandler([this] { MSComm1_OnComm(); });
+  Form_Load();
+}
+
+frmTerminal::~frmTerminal() { MSComm1_->SetPortEventHandler({}); }
+
+void frmTerminal::BuildControls() {
+  menuBar_ = new QMenuBar(this);
+  QAction* exit = menuBar_->addAction(QStringLiteral("&Close"));
+  exit->setObjectName(QStringLiteral("mnuFileExit"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  tbrToolBar_ = new QToolBar(this);
+  tbrToolBar_->setObjectName(QStringLiteral("tbrToolBar"));
+  tbrToolBar_->setMovable(false);
+  tbrToolBar_->setIconSize(QSize(16, 16));
+  tbrToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  QAction* properties = tbrToolBar_->addAction(PropertiesIcon(), QString());
+  properties->setObjectName(QStringLiteral("Properties"));
+  properties->setToolTip(QStringLiteral("Set Communication Properties..."));
+  connect(properties, &QAction::triggered, this, [this] { ShowProperties(); });
+
+  Frame1_ = new QWidget(tbrToolBar_);
+  Frame1_->setObjectName(QStringLiteral("Frame1"));
+  Frame1_->setGeometry(0, Twips(75), Twips(240), Twips(240));
+  imgConnected_ = MakeLamp(*Frame1_, "imgConnected", OpenLampColour());
+  imgNotConnected_ = MakeLamp(*Frame1_, "imgNotConnected", ClosedLampColour());
+  imgNotConnected_->raise();
+  imgConnected_->installEventFilter(this);
+  imgNotConnected_->installEventFilter(this);
+
+  txtTerm_ = new QPlainTextEdit(this);
+  txtTerm_->setObjectName(QStringLiteral("txtTerm"));
+  txtTerm_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtTerm_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtTerm_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The scanner lines its printout up in columns.
+  txtTerm_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  txtTerm_->installEventFilter(this);
+  txtTerm_->viewport()->installEventFilter(this);
+  textBox_ = std::make_unique<QtTextBox>(*txtTerm_);
+
+  sbrStatus_ = new QStatusBar(this);
+  sbrStatus_->setObjectName(QStringLiteral("sbrStatus"));
+  sbrStatus_->setSizeGripEnabled(false);
+  MakePanel(*sbrStatus_, kStatus, "Status:", "Communications Port Status", 2);
+  MakePanel(*sbrStatus_, kSettings, "Settings:", "Communications Port Settings", 2);
+  MakePanel(*sbrStatus_, kConnectTime, "", "Connect Time", 1);
+
+  Timer1_.setInterval(1000);
+  connect(&Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer2_.setInterval(2000);
+  connect(&Timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+}
+
+void frmTerminal::Form_Load() {
+  Guard(context_.boxes, "Form_Load(frmTerminal)", [&] {
+    txtTerm_->clear();
+    QPalette palette = txtTerm_->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    txtTerm_->setPalette(palette);
+
+    if (const QScreen* display = screen()) {
+      const QRect area = display->availableGeometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    ApplyStoredPortSettings(context_.settings, *MSComm1_);
+    context_.module1.PendingLine.clear();
+    context_.captureLog.CaptureLogPath = context_.captureLogPath;
+    txtTerm_->setToolTip(
+        QStringLiteral("Raw capture log: %1\nDouble-click to read it in again.")
+            .arg(QFile::decodeName(QByteArray::fromStdString(context_.captureLogPath))));
+    context_.captureLog.Close();
+    if (!MSComm1_->IsOpen()) mnuOpen_Click();
+  });
+}
+
+void frmTerminal::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceBars();
+  Form_Resize();
+}
+
+// The menu, tool bar and status bar keep to their edges on their own, as aligned bars do.
+void frmTerminal::PlaceBars() {
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  tbrToolBar_->setGeometry(0, menuHeight, width(), Twips(390));
+  sbrStatus_->setGeometry(0, height() - Twips(315), width(), Twips(315));
+}
+
+void frmTerminal::Form_Resize() {
+  Guard(context_.boxes, "Form_Resize(frmTerminal)", [&] {
+    const int innerTop = menuBar_->height();
+    const int innerWidth = width();
+    const int innerHeight = height() - innerTop;
+    const int textHeight = innerHeight - sbrStatus_->height() - tbrToolBar_->height();
+    if (textHeight < 0) throw Failure::InvalidArgument();
+    txtTerm_->setGeometry(0, innerTop + tbrToolBar_->height(), innerWidth, textHeight);
+    Frame1_->move(innerWidth - Frame1_->width() * 3 / 2, Frame1_->y());
+  });
+}
+
+void frmTerminal::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+void frmTerminal::Form_Unload() {
+  Guard(context_.boxes, "Form_Unload(frmTerminal)", [&] {
+    if (MSComm1_->IsOpen()) mnuOpen_Click();
+  });
+  // Also after Cancel in a port error box left it open: the next capture starts a fresh log.
+  context_.captureLog.Close();
+  context_.module1.CaptureComplete = true;
+}
+
+void frmTerminal::mnuOpen_Click() { RunToggle(false); }
+
+void frmTerminal::TogglePortForDialog() { RunToggle(true); }
+
+void frmTerminal::RunToggle(bool failureToCaller) {
+  SerialPort& port = *MSComm1_;
+  if (failureToCaller)
+    port.SetOpen(!port.IsOpen());
+  else
+    WarnOnFailure(context_.boxes, [&] { port.SetOpen(!port.IsOpen()); });
+
+  if (port.IsOpen()) {
+    ShowPortOpen();
+  } else {
+    ShowPortClosed();
+    if (context_.captureLog.CaptureLogOpen) context_.captureLog.Close();
+  }
+}
+
+void frmTerminal::ShowPortState() {
+  if (MSComm1_->IsOpen() == shownOpen_) return;
+  if (shownOpen_)
+    ShowPortClosed();
+  else
+    ShowPortOpen();
+}
+
+void frmTerminal::ShowPortOpen() {
+  imgConnected_->raise();
+  shownOpen_ = true;
+  SetPanel(kSettings, "Settings: " + QString::fromLatin1(MSComm1_->GetSettingsText()));
+  StartConnectTimer();
+}
+
+void frmTerminal::ShowPortClosed() {
+  imgNotConnected_->raise();
+  shownOpen_ = false;
+  SetPanel(kSettings, QStringLiteral("Settings: "));
+  StopConnectTimer();
+}
+
+void frmTerminal::StartConnectTimer() {
+  ConnectStart_ = context_.clock.Now();
+  Timer1_.start();
+}
+
+void frmTerminal::StopConnectTimer() {
+  Timer1_.stop();
+  SetPanel(kConnectTime, QString());
+}
+
+void frmTerminal::Timer1_Timer() {
+  const qint64 elapsed = ConnectStart_.secsTo(context_.clock.Now());
+  SetPanel(kConnectTime, QString::fromLatin1(ConnectTimeText(elapsed)));
+}
+
+void frmTerminal::Timer2_Timer() {
+  SetPanel(kStatus, QStringLiteral("Status: "));
+  Timer2_.stop();
+}
+
+void frmTerminal::MSComm1_OnComm() { notifications_.Deliver(MSComm1_->GetEventCode()); }
+
+void frmTerminal::HandleNotification(int code) {
+  Guard(context_.boxes, "MSComm1_OnComm(frmTerminal)", [&] {
+    const NotificationTexts texts = TextsForEvent(code);
+    if (code == SerialPort::kReceive) AppendReceivedText(MakeAssembly(), MSComm1_->ReadInput());
+
+    if (!texts.eventText.empty()) {
+      SetPanel(kStatus, "Status: " + QString::fromLatin1(texts.eventText));
+      Timer2_.start();
+    } else if (!texts.errorText.empty()) {
+      SetPanel(kStatus, "Status: " + QString::fromLatin1(texts.errorText));
+      context_.boxes.Beep();
+      if (!context_.boxes.AskOkCancel(kErrorBoxTitle, texts.errorText)) MSComm1_->SetOpen(false);
+      Timer2_.start();
+    }
+  });
+  // After Cancel, or when the port closed itself, the lamps must not go on showing it open.
+  ShowPortState();
+}
+
+void frmTerminal::ShowProperties() {
+  auto* dialog = new frmProperties(context_, *this, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+bool frmTerminal::txtTerm_KeyPress(const QKeyEvent& event) {
+  if (!MSComm1_->IsOpen()) return false;
+  const std::string bytes = TypedBytes(event);
+  if (bytes.empty()) return false;
+  WarnOnFailure(context_.boxes, [&] {
+    for (const char byte : bytes) MSComm1_->SendText(byte);
+  });
+  if (context_.module1.EchoOn) return false;
+  txtTerm_->moveCursor(QTextCursor::End);
+  return true;
+}
+
+void frmTerminal::txtTerm_DblClick() {
+  if (context_.captureLog.CaptureLogOpen) return;
+  context_.boxes.Show(ApplicationTitle(), "Reading in from Log File");
+  if (MSComm1_->IsOpen()) mnuOpen_Click();
+  LoadDatFile(MakeAssembly());
+}
+
+bool frmTerminal::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtTerm_ && event->type() == QEvent::KeyPress)
+    return txtTerm_KeyPress(static_cast<const QKeyEvent&>(*event));
+  if (watched == txtTerm_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    txtTerm_DblClick();
+    return true;
+  }
+  if ((watched == imgConnected_ || watched == imgNotConnected_) &&
+      event->type() == QEvent::MouseButtonRelease &&
+      static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) {
+    mnuOpen_Click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+Assembly frmTerminal::MakeAssembly() {
+  return {*textBox_, context_.module1, context_.captureLog, context_.runTable, context_.boxes};
+}
+
+void frmTerminal::SetPanel(const QString& key, const QString& text) {
+  if (auto* panel = sbrStatus_->findChild<QLabel*>(key)) panel->setText(text);
+}
+
+QString frmTerminal::PanelText(const QString& key) const {
+  const auto* panel = sbrStatus_->findChild<QLabel*>(key);
+  return panel != nullptr ? panel->text() : QString();
+}
+
+bool frmTerminal::GreenLampInFront() const {
+  return !Frame1_->children().isEmpty() && Frame1_->children().constLast() == imgConnected_;
+}
+
+}  // namespace quillon
