@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include <QTextCursor>
+
+#include "TextBox.h"
+
+class QPlainTextEdit;
+class QTextDocument;
+class QTextEdit;
+
+namespace quillon {
+
+// Makes a QPlainTextEdit (or QTextEdit) the TextBox the received text assembly writes to.
+//
+// The widget keeps a line break as one paragraph break; the box's text shows it as CR LF, the
+// two characters the assembly inserts, so lengths and positions count it as two. A selection
+// that would start or end between the CR and the LF takes the whole break. Characters outside
+// Latin-1 (typed by the user) read back as "?".
+class QtTextBox : public TextBox {
+ public:
+  explicit QtTextBox(QPlainTextEdit& edit);
+  explicit QtTextBox(QTextEdit& edit);
+
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  int32_t TextLength() const override;
+  int32_t SelStart() const override;
+  void SetSelStart(int32_t start) override;
+  int32_t SelLength() const override;
+  void SetSelLength(int32_t length) override;
+  void SetSelText(const std::string& text) override;
+
+ private:
+  int32_t ToBox(int position) const;
+  int ToWidget(int32_t position, bool roundUp) const;
+
+  QTextDocument& document_;
+  std::function<QTextCursor()> cursor_;
+  std::function<void(const QTextCursor&)> setCursor_;
+};
+
+}  // namespace quillon

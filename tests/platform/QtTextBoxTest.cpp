@@ -1,0 +1,101 @@
+#include "QtTextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "CaptureLog.h"
+#include "Module1.h"
+#include "ReceivedText.h"
+#include "RecordingReporter.h"
+#include "RunTable.h"
+#include "capture/FakeTextBox.h"
+
+namespace quillon {
+namespace {
+
+std::string Fixture() {
+  std::ifstream in(std::filesystem::path(QUILLON_TEST_DATA) / "capture-printout.txt",
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The assembly writing to a box, with the raw capture log switched off (a replay writes none).
+struct Assembled {
+  explicit Assembled(TextBox& box) : assembly{box, module1, log, table, reporter} {
+    log.ReplayingCaptureLog = true;
+  }
+  Module1 module1;
+  CaptureLog log;
+  RunTable table;
+  RecordingReporter reporter;
+  Assembly assembly;
+};
+
+TEST(QtTextBox, ShowsWhatTheInMemoryBoxShowsBlockByBlock) {
+  std::string printout;
+  for (int i = 0; i < 40; ++i) printout += Fixture();  // past the 16000-character bound
+  std::vector<std::string> blocks;
+  for (size_t at = 0; at < printout.size(); at += 64) blocks.push_back(printout.substr(at, 64));
+  // Backspaces inside a block and at the start of one (deleting the box's last character).
+  blocks.push_back("\r\nAB\bC\r\nFRAME 9");
+  blocks.push_back("\b\bX\r\n");
+
+  QPlainTextEdit edit;
+  QtTextBox widgetBox(edit);
+  FakeTextBox memoryBox;
+  Assembled onWidget(widgetBox);
+  Assembled inMemory(memoryBox);
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    AppendReceivedText(onWidget.assembly, blocks[i]);
+    AppendReceivedText(inMemory.assembly, blocks[i]);
+    ASSERT_EQ(widgetBox.TextLength(), memoryBox.TextLength()) << "after block " << i;
+    ASSERT_EQ(widgetBox.SelStart(), memoryBox.SelStart()) << "after block " << i;
+  }
+  const std::string text = widgetBox.Text();
+  EXPECT_EQ(text, memoryBox.Text());
+  EXPECT_LE(text.size(), 16000u + 64u);
+  EXPECT_EQ(text.substr(text.size() - 13), "AC\r\nFRAME X\r\n");
+  EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1)
+      << "the caret ends at the end";
+}
+
+TEST(QtTextBox, LineBreaksCountAsCrLfAndLatin1Survives) {
+  QTextEdit edit;  // the other widget the adapter takes
+  QtTextBox box(edit);
+  std::string high;
+  for (int b = 0x80; b < 0x100; ++b) high += static_cast<char>(b);
+  box.SetText("AB\r\nCD\r\n" + high);
+  EXPECT_EQ(box.Text(), "AB\r\nCD\r\n" + high);
+  EXPECT_EQ(box.TextLength(), static_cast<int32_t>(8 + high.size()));
+
+  box.SetSelStart(4);
+  box.SetSelLength(2);
+  EXPECT_EQ(box.SelStart(), 4);
+  EXPECT_EQ(box.SelLength(), 2);
+  box.SetSelText("xy\r\nz");
+  EXPECT_EQ(box.Text(), "AB\r\nxy\r\nz\r\n" + high);
+  EXPECT_EQ(box.SelStart(), 9) << "caret after the inserted text";
+}
+
+// The widget cannot hold half a line break: a backspace that starts a block right after one
+// takes the whole break, joining the lines, where the in-memory box would keep a lone CR.
+TEST(QtTextBox, SelectionInsideALineBreakTakesAllOfIt) {
+  QPlainTextEdit edit;
+  QtTextBox box(edit);
+  box.SetText("AB\r\n");
+  box.SetSelStart(3);
+  box.SetSelLength(1);
+  EXPECT_EQ(box.SelStart(), 2);
+  EXPECT_EQ(box.SelLength(), 2);
+  box.SetSelText("C");
+  EXPECT_EQ(box.Text(), "ABC");
+}
+
+}  // namespace
+}  // namespace quillon
