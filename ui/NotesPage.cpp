@@ -13,9 +13,13 @@ namespace quillon {
 namespace {
 
 constexpr double kLabelPoints = 9.75;
+constexpr double kBoxPoints = 8.25;  // the boxes are 285 twips high: room for this size only
 constexpr double kHeadingPoints = 13.5;
 constexpr int kLabelGap = 105;     // between a label's right end and its box
 constexpr int kLabelWidth = 1440;  // room for the longest label, "Transmission:"
+// The headings keep their right edge; the extra room on the left is for a face wider than the
+// one the page was drawn with, which would otherwise cut off "Timeslip:".
+constexpr int kHeadingSlack = 600;
 
 QLabel* AddLabel(QWidget& page, const QString& text, const QRect& place, const QFont& font) {
   auto* label = new QLabel(text, &page);
@@ -40,12 +44,16 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
              TwipsRect(left, place.top, right - left, kNoteBoxHeight), labelFont);
   }
   const QFont headingFont = SansSerifFont(kHeadingPoints, true);
-  AddLabel(*this, QStringLiteral("Timeslip:"), TwipsRect(1080, 4155, 1335, 375), headingFont);
-  AddLabel(*this, QStringLiteral("Notes:"), TwipsRect(3360, 4155, 1335, 375), headingFont);
+  AddLabel(*this, QStringLiteral("Timeslip:"),
+           TwipsRect(1080 - kHeadingSlack, 4155, 1335 + kHeadingSlack, 375), headingFont);
+  AddLabel(*this, QStringLiteral("Notes:"),
+           TwipsRect(3360 - kHeadingSlack, 4155, 1335 + kHeadingSlack, 375), headingFont);
 
+  const QFont boxFont = SansSerifFont(kBoxPoints);
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const NoteBoxPlace& place = kNoteBoxPlaces[i];
     boxes_[i] = new QLineEdit(this);
+    boxes_[i]->setFont(boxFont);
     boxes_[i]->setObjectName(QString::fromLatin1(place.name));
     boxes_[i]->setGeometry(TwipsRect(place.left, place.top, place.width, kNoteBoxHeight));
   }

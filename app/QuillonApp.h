@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppContext.h"
+#include "CaptureLog.h"
+#include "Clock.h"
+#include "Module1.h"
+#include "QtFileDialogs.h"
+#include "QtMessageBoxes.h"
+#include "QtSettingsStore.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+#include "frmMain.h"
+
+namespace quillon {
+
+// The application object: owns the run table, the notes, the shared state and the platform for
+// the whole run, and hands them to the windows. Create it after the QApplication.
+class QuillonApp {
+ public:
+  QuillonApp();
+  void Show() { mainWindow_.show(); }
+
+ private:
+  RunTable runTable_;
+  RunNotes runNotes_;
+  Module1 module1_;
+  QtMessageBoxes boxes_;
+  QtFileDialogs fileDialogs_;
+  SystemClock clock_;
+  QtSettingsStore settings_;
+  CaptureLog captureLog_;
+  AppContext context_;
+  frmMain mainWindow_{context_};
+};
+
+}  // namespace quillon

@@ -1,0 +1,71 @@
+// quillon-grab-main RUN_LOG OUT.png [RunLog|Notes|Help]
+// Builds the main window, opens RUN_LOG through its Open command (so the real read path runs),
+// shows the chosen page and saves a picture of the window. Used for the documentation's
+// screenshot; the program itself takes no command line.
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTabBar>
+#include <cstdio>
+
+#include "AppContext.h"
+#include "AppTitle.h"
+#include "CaptureLog.h"
+#include "Clock.h"
+#include "FileDialogs.h"
+#include "Module1.h"
+#include "QtMessageBoxes.h"
+#include "QtSettingsStore.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+#include "frmMain.h"
+
+namespace {
+
+// The Open dialog of this tool answers with the file named on its command line.
+class GivenFile : public quillon::FileDialogs {
+ public:
+  explicit GivenFile(std::string path) : path_(std::move(path)) {}
+  quillon::FileChoice Open(const quillon::FileDialogRequest&) override { return {false, path_}; }
+  quillon::FileChoice Save(const quillon::FileDialogRequest&) override { return {true, {}}; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() < 3) {
+    std::fprintf(stderr, "usage: quillon-grab-main RUN_LOG OUT.png [RunLog|Notes|Help]\n");
+    return 2;
+  }
+  const QString page = arguments.size() > 3 ? arguments[3] : QStringLiteral("RunLog");
+
+  quillon::RunTable table;
+  quillon::RunNotes notes;
+  quillon::Module1 state;
+  quillon::QtMessageBoxes boxes(quillon::ApplicationTitle());
+  GivenFile dialogs(QFile::encodeName(arguments[1]).toStdString());
+  quillon::SystemClock clock;
+  quillon::QtSettingsStore settings;
+  quillon::CaptureLog captureLog;
+  quillon::AppContext context{table, notes,    state,      boxes, dialogs,
+                              clock, settings, captureLog, {},    {}};
+  quillon::frmMain window(context);
+  window.show();
+  window.cmdOpen_Click();
+
+  auto* tabs = window.findChild<QTabBar*>();
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->tabData(i).toString() == page) tabs->setCurrentIndex(i);
+  }
+  QApplication::processEvents();
+  if (!window.grab().save(arguments[2])) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
+    return 1;
+  }
+  return 0;
+}
