@@ -31,8 +31,7 @@ std::optional<Failure> CaptureLog::WriteLine(std::string_view line) {
 
   errno = 0;
   const bool written = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
-                       std::fwrite("\r\n", 1, 2, file.get()) == 2 &&
-                       std::fflush(file.get()) == 0;
+                       std::fwrite("\r\n", 1, 2, file.get()) == 2 && std::fflush(file.get()) == 0;
   if (written) return std::nullopt;
   const int error = errno;
   file.reset();

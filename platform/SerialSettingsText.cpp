@@ -29,11 +29,13 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 
 SerialSettings ParseSettingsText(std::string_view text) {
   const std::vector<std::string_view> fields = SplitAtCommas(text);
-  if (fields.size() != 4) Refuse(text, "they are speed, parity, data bits and stop bits, as in 19200,n,8,1");
+  if (fields.size() != 4)
+    Refuse(text, "they are speed, parity, data bits and stop bits, as in 19200,n,8,1");
 
   SerialSettings settings;
   const std::string_view speed = fields[0];
-  const auto [end, error] = std::from_chars(speed.data(), speed.data() + speed.size(), settings.speed);
+  const auto [end, error] =
+      std::from_chars(speed.data(), speed.data() + speed.size(), settings.speed);
   if (speed.empty() || error != std::errc() || end != speed.data() + speed.size() ||
       settings.speed <= 0)
     Refuse(text, "the speed must be a whole number of bits per second");
@@ -52,7 +54,8 @@ SerialSettings ParseSettingsText(std::string_view text) {
   settings.dataBits = bits[0] - '0';
 
   const std::string_view stop = fields[3];
-  if (stop != "1" && stop != "1.5" && stop != "2") Refuse(text, "the stop bits must be 1, 1.5 or 2");
+  if (stop != "1" && stop != "1.5" && stop != "2")
+    Refuse(text, "the stop bits must be 1, 1.5 or 2");
   settings.stopBits = stop;
   return settings;
 }

@@ -10,8 +10,8 @@ namespace quillon {
 // stop bits joined by commas.
 struct SerialSettings {
   int32_t speed = 9600;
-  char parity = 'n';  // e, o, n, m or s
-  int dataBits = 8;   // 5 to 8
+  char parity = 'n';           // e, o, n, m or s
+  int dataBits = 8;            // 5 to 8
   std::string stopBits = "1";  // "1", "1.5" or "2"
 };
 

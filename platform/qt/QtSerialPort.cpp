@@ -14,11 +14,16 @@ constexpr int kLeftoverMs = 20;
 
 QSerialPort::Parity ToParity(char letter) {
   switch (letter) {
-    case 'e': return QSerialPort::EvenParity;
-    case 'o': return QSerialPort::OddParity;
-    case 'm': return QSerialPort::MarkParity;
-    case 's': return QSerialPort::SpaceParity;
-    default: return QSerialPort::NoParity;
+    case 'e':
+      return QSerialPort::EvenParity;
+    case 'o':
+      return QSerialPort::OddParity;
+    case 'm':
+      return QSerialPort::MarkParity;
+    case 's':
+      return QSerialPort::SpaceParity;
+    default:
+      return QSerialPort::NoParity;
   }
 }
 
@@ -29,10 +34,13 @@ QSerialPort::StopBits ToStopBits(const std::string& stop) {
 
 QSerialPort::FlowControl ToFlowControl(int32_t code) {
   switch (code) {
-    case 1: return QSerialPort::SoftwareControl;
+    case 1:
+      return QSerialPort::SoftwareControl;
     case 2:
-    case 3: return QSerialPort::HardwareControl;
-    default: return QSerialPort::NoFlowControl;
+    case 3:
+      return QSerialPort::HardwareControl;
+    default:
+      return QSerialPort::NoFlowControl;
   }
 }
 
@@ -84,8 +92,8 @@ void QtSerialPort::SetPortNumber(int16_t number) {
   if (port_.isOpen())
     throw Failure(kSerialAlreadyOpen, "The port number cannot change while the port is open.");
   if (number < kFirstPortNumber || number > kLastPortNumber)
-    throw Failure(kSerialUnsupported,
-                  "There is no port number " + std::to_string(number) + ": ports are Com1 to Com16.");
+    throw Failure(kSerialUnsupported, "There is no port number " + std::to_string(number) +
+                                          ": ports are Com1 to Com16.");
   portNumber_ = number;
 }
 
@@ -115,8 +123,9 @@ void QtSerialPort::ApplySettings(const SerialSettings& settings) {
 
 void QtSerialPort::SetHandshaking(int32_t code) {
   if (code < 0 || code > 3)
-    throw Failure(kSerialUnsupported, "There is no handshaking " + std::to_string(code) +
-                                          ": it is 0 (none), 1 (Xon/Xoff), 2 (RTS) or 3 (Xon/RTS).");
+    throw Failure(kSerialUnsupported,
+                  "There is no handshaking " + std::to_string(code) +
+                      ": it is 0 (none), 1 (Xon/Xoff), 2 (RTS) or 3 (Xon/RTS).");
   ApplyHandshaking(code);
   handshaking_ = code;
 }

@@ -11,8 +11,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 std::string QtSettingsStore::GetSetting(const std::string& appName, const std::string& section,
-                                        const std::string& key,
-                                        const std::string& defaultValue) {
+                                        const std::string& key, const std::string& defaultValue) {
   QSettings settings(QSettings::UserScope, FromUtf8(appName));
   settings.beginGroup(FromUtf8(section));
   const QVariant value = settings.value(FromUtf8(key));

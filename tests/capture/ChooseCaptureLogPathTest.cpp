@@ -20,8 +20,8 @@ class ChooseCaptureLogPathTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  const fs::path root_ = fs::temp_directory_path() /
-                          ("quillon-log-path-" + std::to_string(::getpid()));
+  const fs::path root_ =
+      fs::temp_directory_path() / ("quillon-log-path-" + std::to_string(::getpid()));
   const fs::path program_ = root_ / "bin";
   const fs::path user_ = root_ / "user" / "data";
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +107,8 @@ TEST_P(AppendReceivedTextCases, ShowsLogsAndParsesEachCompleteLine) {
   EXPECT_TRUE(capture.reporter.boxes.empty()) << capture.reporter.boxes.front().text;
 }
 
+// clang-format off
+// what, box before, blocks received; then the box, the raw log, PendingLine and the rows.
 INSTANTIATE_TEST_SUITE_P(
     Blocks, AppendReceivedTextCases,
     ::testing::Values(
@@ -133,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+// clang-format on
 
 TEST(AppendReceivedText, KeepsTheBoxBoundedAt16000Characters) {
   std::string full;

@@ -16,8 +16,14 @@ TEST(PortDevices, DefaultsCoverUsbAdaptersModemsAndBuiltInPorts) {
   const struct {
     int16_t number;
     const char* device;
-  } cases[] = {{1, "/dev/ttyUSB0"}, {4, "/dev/ttyUSB3"}, {5, "/dev/ttyACM0"}, {8, "/dev/ttyACM3"},
-               {9, "/dev/ttyS0"},   {16, "/dev/ttyS7"},  {0, ""},              {17, ""}};
+  } cases[] = {{1, "/dev/ttyUSB0"},
+               {4, "/dev/ttyUSB3"},
+               {5, "/dev/ttyACM0"},
+               {8, "/dev/ttyACM3"},
+               {9, "/dev/ttyS0"},
+               {16, "/dev/ttyS7"},
+               {0, ""},
+               {17, ""}};
   MemorySettingsStore nothingStored;
   for (const auto& c : cases) {
     EXPECT_EQ(DefaultPortDevice(c.number), c.device) << c.number;

@@ -110,10 +110,10 @@ TEST_F(QtSerialPortTest, FramingTheDeviceRefusesFailsAndKeepsTheOldOne) {
     port_.SetSettingsText("9600,e,7,1");
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Number(), kSerialUnsupported);
-    EXPECT_EQ(failure.Description().rfind("The port Com1 (" + pty_.SlavePath() +
-                                              ") cannot use the settings 9600,e,7,1: ",
-                                          0),
-              0u)
+    EXPECT_EQ(
+        failure.Description().rfind(
+            "The port Com1 (" + pty_.SlavePath() + ") cannot use the settings 9600,e,7,1: ", 0),
+        0u)
         << failure.Description();
     EXPECT_TRUE(port_.IsOpen());
     EXPECT_EQ(port_.GetSettingsText(), "19200,n,8,1");

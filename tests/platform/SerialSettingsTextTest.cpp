@@ -21,10 +21,10 @@ TEST(SerialSettingsText, ReadsBackWithTheParityLetterInLowerCase) {
 }
 
 TEST(SerialSettingsText, RefusesWhatThePortCannotUse) {
-  for (const char* text : {"", "19200,n,8", "19200,n,8,1,1", "19200,x,8,1", "19200,,8,1",
-                           "19200,nn,8,1", "abc,n,8,1", "0,n,8,1", "-5,n,8,1", "19 200,n,8,1",
-                           "99999999999,n,8,1", "19200,n,4,1", "19200,n,9,1", "19200,n,8,3",
-                           "19200,n,8,1.0", " 19200,n,8,1"}) {
+  for (const char* text :
+       {"", "19200,n,8", "19200,n,8,1,1", "19200,x,8,1", "19200,,8,1", "19200,nn,8,1", "abc,n,8,1",
+        "0,n,8,1", "-5,n,8,1", "19 200,n,8,1", "99999999999,n,8,1", "19200,n,4,1", "19200,n,9,1",
+        "19200,n,8,3", "19200,n,8,1.0", " 19200,n,8,1"}) {
     try {
       ParseSettingsText(text);
       ADD_FAILURE() << "accepted \"" << text << "\"";
