@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "AppTitle.h"
+#include "CalculateColumns.h"
 #include "Clock.h"
 #include "FileDialogs.h"
 #include "FillGrid.h"
@@ -19,6 +20,7 @@
 #include "RunTable.h"
 #include "SansSerifFont.h"
 #include "Twips.h"
+#include "frmTerminal.h"
 
 namespace quillon {
 namespace {
@@ -77,8 +79,6 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   lstHelp->setGeometry(TwipsRect(120, 240, 11535, 6060));
   lstHelp->setFont(SansSerifFont(kHelpPoints));
 
-  // The capture window is not part of this window yet: Capture stays unavailable until it is.
-  cmdCapture->setEnabled(false);
   CaptureCompleteTimer.setInterval(kCapturePollMs);
 
   connect(cmdCapture, &QPushButton::clicked, this, &frmMain::cmdCapture_Click);
@@ -211,11 +211,30 @@ QString frmMain::Caption(const std::string& path) const {
          QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// --- Capture hand-off: filled in together with the capture window. ---
+// --- Capture hand-off to and from the capture window. ---
 
-void frmMain::cmdCapture_Click() {}
+void frmMain::cmdCapture_Click() {
+  Guard(context_.boxes, "cmdCapture_Click", [&] {
+    ClearArrays(context_.runTable, context_.boxes);
+    context_.module1.CaptureComplete = false;
+    CaptureCompleteTimer.start();
+    // Modal over this window; it hands the run back through CaptureComplete when it closes.
+    auto* terminal = new frmTerminal(context_, this);
+    terminal->setAttribute(Qt::WA_DeleteOnClose);
+    terminal->show();
+  });
+}
 
-void frmMain::CaptureCompleteTimer_Timer() {}
+void frmMain::CaptureCompleteTimer_Timer() {
+  if (!context_.module1.CaptureComplete) return;
+  Guard(context_.boxes, "CaptureCompleteTimer_Timer", [&] {
+    CaptureCompleteTimer.stop();
+    CalculateColumns(context_.runTable, context_.boxes);
+    context_.module1.UnsavedData = true;
+    FillGrid();
+    cmdSave->setEnabled(true);
+  });
+}
 
 // --- end of capture hand-off ---
 

@@ -30,7 +30,7 @@ class frmMain : public QWidget {
   void cmdSave_Click();
   void TabStrip1_Click();
 
-  // --- Capture hand-off: filled in together with the capture window. ---
+  // --- Capture hand-off to and from the capture window. ---
   void cmdCapture_Click();
   void CaptureCompleteTimer_Timer();
   // --- end of capture hand-off ---

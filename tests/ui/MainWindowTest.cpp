@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   EXPECT_TRUE(Find<QWidget>("picNotes").isHidden());
   EXPECT_TRUE(Find<QWidget>("picHelp").isHidden());
   EXPECT_FALSE(Button("cmdSave").isEnabled());
-  EXPECT_FALSE(Button("cmdCapture").isEnabled());
+  EXPECT_TRUE(Button("cmdCapture").isEnabled());
   EXPECT_TRUE(Button("cmdOpen").isEnabled());
 
   ASSERT_EQ(Tabs().count(), 3);
