@@ -15,24 +15,13 @@
 #include "FakeClock.h"
 #include "FakeFileDialogs.h"
 #include "FakeMessageBoxes.h"
+#include "MemorySettingsStore.h"
 #include "Module1.h"
 #include "RunNotes.h"
 #include "RunTable.h"
-#include "SettingsStore.h"
 #include "frmMain.h"
 
 namespace quillon {
-
-// The main window never reads port settings; the capture window does.
-class UnusedSettings : public SettingsStore {
- public:
-  std::string GetSetting(const std::string&, const std::string&, const std::string&,
-                         const std::string& defaultValue) override {
-    return defaultValue;
-  }
-  void SaveSetting(const std::string&, const std::string&, const std::string&,
-                   const std::string&) override {}
-};
 
 // A main window on fresh state, with scripted dialogs, recorded boxes and a set clock, and a
 // temporary folder for run logs.
@@ -77,7 +66,7 @@ class MainWindowTest : public ::testing::Test {
   FakeMessageBoxes boxes;
   FakeFileDialogs dialogs;
   FakeClock clock;
-  UnusedSettings settings;
+  MemorySettingsStore settings;
   CaptureLog captureLog;
   AppContext context{table, notes, state, boxes, dialogs, clock, settings, captureLog, {}, {}};
   frmMain window{context};
