@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace quillon {
 
@@ -18,6 +19,18 @@ QtTextBox::QtTextBox(QTextEdit& edit)
     : document_(*edit.document()),
       cursor_([&edit] { return edit.textCursor(); }),
       setCursor_([&edit](const QTextCursor& cursor) { edit.setTextCursor(cursor); }) {}
+
+QTextCursor QtTextBox::Cursor() const { return pending_ ? *pending_ : cursor_(); }
+
+void QtTextBox::SetCursor(const QTextCursor& cursor) {
+  if (!pending_) {
+    QTimer::singleShot(0, &flushContext_, [this] {
+      if (pending_) setCursor_(*pending_);
+      pending_.reset();
+    });
+  }
+  pending_ = cursor;
+}
 
 std::string QtTextBox::Text() const {
   const QString raw = document_.toRawText();
@@ -36,9 +49,9 @@ std::string QtTextBox::Text() const {
 
 void QtTextBox::SetText(const std::string& text) {
   document_.setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-  QTextCursor cursor = cursor_();
+  QTextCursor cursor = Cursor();
   cursor.setPosition(0);
-  setCursor_(cursor);
+  SetCursor(cursor);
 }
 
 int32_t QtTextBox::TextLength() const {
@@ -70,32 +83,32 @@ int QtTextBox::ToWidget(int32_t position, bool roundUp) const {
   return block.position() + lineLength + (roundUp ? 1 : 0);
 }
 
-int32_t QtTextBox::SelStart() const { return ToBox(cursor_().selectionStart()); }
+int32_t QtTextBox::SelStart() const { return ToBox(Cursor().selectionStart()); }
 
 void QtTextBox::SetSelStart(int32_t start) {
-  QTextCursor cursor = cursor_();
+  QTextCursor cursor = Cursor();
   cursor.setPosition(ToWidget(std::clamp(start, 0, TextLength()), false));
-  setCursor_(cursor);
+  SetCursor(cursor);
 }
 
 int32_t QtTextBox::SelLength() const {
-  const QTextCursor cursor = cursor_();
+  const QTextCursor cursor = Cursor();
   return ToBox(cursor.selectionEnd()) - ToBox(cursor.selectionStart());
 }
 
 void QtTextBox::SetSelLength(int32_t length) {
-  QTextCursor cursor = cursor_();
+  QTextCursor cursor = Cursor();
   const int start = cursor.selectionStart();
   const int32_t end = std::clamp(ToBox(start) + std::max(length, 0), 0, TextLength());
   cursor.setPosition(start);
   cursor.setPosition(ToWidget(end, true), QTextCursor::KeepAnchor);
-  setCursor_(cursor);
+  SetCursor(cursor);
 }
 
 void QtTextBox::SetSelText(const std::string& text) {
-  QTextCursor cursor = cursor_();
+  QTextCursor cursor = Cursor();
   cursor.insertText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-  setCursor_(cursor);
+  SetCursor(cursor);
 }
 
 }  // namespace quillon

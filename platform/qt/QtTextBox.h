@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include <QObject>
 #include <QTextCursor>
 
 #include "TextBox.h"
@@ -18,6 +20,9 @@ namespace quillon {
 // two characters the assembly inserts, so lengths and positions count it as two. A selection
 // that would start or end between the CR and the LF takes the whole break. Characters outside
 // Latin-1 (typed by the user) read back as "?".
+//
+// The widget's own caret moves once per pass of the event loop, not at every call: placing it
+// makes the widget lay out and scroll, which would cost more than all the rest of a block.
 class QtTextBox : public TextBox {
  public:
   explicit QtTextBox(QPlainTextEdit& edit);
@@ -35,10 +40,14 @@ class QtTextBox : public TextBox {
  private:
   int32_t ToBox(int position) const;
   int ToWidget(int32_t position, bool roundUp) const;
+  QTextCursor Cursor() const;
+  void SetCursor(const QTextCursor& cursor);
 
   QTextDocument& document_;
   std::function<QTextCursor()> cursor_;
   std::function<void(const QTextCursor&)> setCursor_;
+  std::optional<QTextCursor> pending_;  // the caret and selection not yet handed to the widget
+  QObject flushContext_;                // cancels a queued hand-over when the box goes
 };
 
 }  // namespace quillon

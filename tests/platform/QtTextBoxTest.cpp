@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <filesystem>
@@ -61,6 +62,7 @@ TEST(QtTextBox, ShowsWhatTheInMemoryBoxShowsBlockByBlock) {
   EXPECT_EQ(text, memoryBox.Text());
   EXPECT_LE(text.size(), 16000u + 64u);
   EXPECT_EQ(text.substr(text.size() - 13), "AC\r\nFRAME X\r\n");
+  QCoreApplication::processEvents();  // the widget's caret follows in the event loop
   EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1)
       << "the caret ends at the end";
 }
