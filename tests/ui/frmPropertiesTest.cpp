@@ -58,6 +58,21 @@ TEST_F(SettingsDialogTest, ListsHoldTheirEntriesInOrder) {
   EXPECT_EQ(Option("optEcho1").text(), "On");
 }
 
+TEST_F(SettingsDialogTest, ShowsWhichDeviceTheChosenPortStandsForAndWhetherItIsThere) {
+  const std::string present = LogPath();  // any file that exists will do as a device
+  WriteRawLog("");
+  const std::string missing = present + ".gone";
+  settings.SaveSetting(ApplicationTitle(), "Ports", "Com3", present);
+  settings.SaveSetting(ApplicationTitle(), "Ports", "Com4", missing);
+  OpenDialog();
+  QLabel& device = Find<QLabel>(*dialog, "lblPortDevice");
+
+  Choose("cboPort", "Com3");
+  EXPECT_EQ(device.text().toStdString(), present + " (present)");
+  Choose("cboPort", "Com4");
+  EXPECT_EQ(device.text().toStdString(), missing + " (not present)");
+}
+
 TEST_F(SettingsDialogTest, PreselectsWhatThePortHolds) {
   const struct {
     const char* settings;
