@@ -171,6 +171,14 @@ void QtSerialPort::SetOpen(bool open) {
         throw Failure(number, PortText() + " cannot be opened: " + reason + ".");
     }
   }
+  // QSerialPort opens without checking that the device took the framing; the setters check.
+  try {
+    ApplySettings(settings_);
+    ApplyHandshaking(handshaking_);
+  } catch (const Failure&) {
+    Shut();
+    throw;
+  }
   // A terminal raises DTR; a pseudo-terminal has no such line, which is no reason to fail.
   port_.setDataTerminalReady(true);
   port_.clearError();

@@ -124,6 +124,23 @@ TEST_F(QtSerialPortTest, FramingTheDeviceRefusesFailsAndKeepsTheOldOne) {
   GTEST_SKIP() << "this system's pseudo-terminals take parity";
 }
 
+TEST_F(QtSerialPortTest, OpeningWithFramingTheDeviceRefusesFails) {
+  port_.SetSettingsText("9600,e,7,1");  // kept while closed, tried when opening
+  try {
+    port_.SetOpen(true);
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Description().rfind("The port Com1 (" + pty_.SlavePath() + ") ", 0), 0u)
+        << failure.Description();
+    EXPECT_NE(failure.Description().find("9600,e,7,1"), std::string::npos) << failure.Description();
+    EXPECT_FALSE(port_.IsOpen());
+    port_.SetSettingsText("9600,n,8,1");
+    port_.SetOpen(true);
+    EXPECT_TRUE(port_.IsOpen()) << "usable framing opens the same device";
+    return;
+  }
+  GTEST_SKIP() << "this system's pseudo-terminals take parity";
+}
+
 TEST_F(QtSerialPortTest, RefusedValuesFailAndLeaveTheOldOnes) {
   port_.SetSettingsText("19200,n,8,1");
   port_.SetOpen(true);
