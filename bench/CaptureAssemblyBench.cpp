@@ -78,7 +78,8 @@ void CaptureSample(benchmark::State& state, bool painting) {
   const auto chars = static_cast<double>(printout.size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(printout.size()));
-  // Time per character, and that time as a share of the character's time on the wire.
+  // Time per character, and that time as a share of the character's time on the wire. Both are
+  // inverted rates, which Google Benchmark prints with an "s": pct_of_wire_256000=0.9s is 0.9 %.
   state.counters["per_char"] = benchmark::Counter(
       chars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["pct_of_wire_256000"] = benchmark::Counter(
