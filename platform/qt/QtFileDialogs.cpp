@@ -18,9 +18,16 @@ QStringList QtNameFilters(const std::string& filter) {
   const QStringList pieces = QString::fromLatin1(filter).split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
-    const QString& description = pieces[i];
+    QString description = pieces[i];
     QString pattern = pieces[i + 1];
     pattern.replace(u';', u' ');
+#ifndef Q_OS_WIN
+    // "*.*" means every file on Windows; here it would hide the names without a dot.
+    if (pattern == QStringLiteral("*.*")) {
+      pattern = QStringLiteral("*");
+      description.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    }
+#endif
     filters << (description.endsWith(u')') ? description
                                            : description + QStringLiteral(" (") + pattern + u')');
   }

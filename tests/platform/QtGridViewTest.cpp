@@ -75,7 +75,7 @@ TEST(QtGridViewTest, ShowsDefinedHeadingsAndIgnoresCellsOutsideTheGrid) {
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {
   EXPECT_EQ(QtNameFilters("Text Files (*.csv)|*.csv|All Files (*.*)|*.*"),
-            (QStringList{"Text Files (*.csv)", "All Files (*.*)"}));
+            (QStringList{"Text Files (*.csv)", "All Files (*)"}));  // every file, dot or not
   EXPECT_EQ(QtNameFilters("Run logs|*.csv;*.txt"), QStringList{"Run logs (*.csv *.txt)"});
 }
 
