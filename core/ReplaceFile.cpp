@@ -87,8 +87,15 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   const fs::path target = ResolveLink(fs::path(path));
   std::optional<fs::perms> permissions;
   std::error_code error;
-  if (const fs::file_status status = fs::status(target, error); !error && fs::exists(status))
+  if (const fs::file_status status = fs::status(target, error); !error && fs::exists(status)) {
     permissions = status.permissions();
+    // Moving a new file into place would also pass a file that may not be written (read-only):
+    // it stays refused, as writing into it would be. Opening it changes nothing.
+    errno = 0;
+    std::FILE* probe = std::fopen(target.c_str(), "r+b");
+    if (!probe) throw FileFailure(errno);
+    std::fclose(probe);
+  }
 
   PendingFile pending(target);
   pending.Write(content);

@@ -27,8 +27,15 @@ double ToNumber(std::string_view text) {
   if (rest.empty() || !IsDigitOrPoint(rest.front())) throw Failure::TypeMismatch();
   double value = 0;
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-  if (error == std::errc::result_out_of_range) throw Failure::Overflow();
-  if (error != std::errc{} || end != rest.data() + rest.size()) throw Failure::TypeMismatch();
+  if (end != rest.data() + rest.size()) throw Failure::TypeMismatch();
+  if (error == std::errc::result_out_of_range) {
+    // Also said of numbers too small for a double (a negative exponent): those are 0.
+    const size_t exponent = rest.find_first_of("eE");
+    if (exponent == std::string_view::npos || rest[exponent + 1] != '-') throw Failure::Overflow();
+    value = 0;
+  } else if (error != std::errc{}) {
+    throw Failure::TypeMismatch();
+  }
   return negative ? -value : value;
 }
 

@@ -108,6 +108,7 @@ TEST_F(ProcessDataLineTest, GetLineTypeSplitsParameterLines) {
       {std::string(24, ' '), "", "", ""},
       {"THROTTLE POSITION SENSOR 1.2 V", "THROTTLE POSITION SENS", "OR", "1.2 V"},
       {"FAULT CODES:  P0300", "FAULT CODES:", "P0300", ""},
+      {"FAULT CODES:XYP0300", "FAULT CODES:", "P0300", ""},  // characters 13 and 14 skipped
       {"FAULT CODES:  P0300  ", "FAULT CODES:", "P0300", ""},
       {"FAULT CODES:", "FAULT CODES:", "", ""},
       {"FAULT CODES: ", "FAULT CODES:", "", ""},
@@ -169,6 +170,21 @@ TEST_F(ProcessDataLineTest, PositionsBeyondSixteenBitsOverflow) {
   ASSERT_EQ(reporter.boxes.size(), 2u);
   EXPECT_EQ(reporter.boxes[0].text, "GetLineType(frmTerminal), error: 6 Occurred.  Overflow");
   EXPECT_EQ(table.RowCount, 0);
+}
+
+TEST_F(ProcessDataLineTest, PositionsUpToTheSixteenBitLimitAreFine) {
+  // "FRAME" at 32761 puts the frame number at 32767; one further is the overflow above.
+  const std::pair<std::string, int> cases[] = {
+      {std::string(32760, 'x') + "FRAME 1", kFrameLine},
+      {Param("NAME", std::string(32766, '9') + " U"), kParameterLine},  // first blank at 32767
+      {Param("NAME", std::string(32767, '9') + " U"), kFailedLine},     // ... at 32768
+  };
+  for (const auto& [line, type] : cases) {
+    std::string name, value, units;
+    EXPECT_EQ(GetLineType(reporter, line, name, value, units), type) << line.size();
+  }
+  EXPECT_EQ(reporter.Texts(),
+            std::vector<std::string>{"GetLineType(frmTerminal), error: 6 Occurred.  Overflow"});
 }
 
 TEST_F(ProcessDataLineTest, TheHundredAndFirstFrameFailsWithNine) {

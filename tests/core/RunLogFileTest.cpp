@@ -255,6 +255,9 @@ TEST_F(RunLogFileTest, NotesAreReadByWholeFields) {
   EXPECT_EQ(notes.Engine, "BaseFP:");
   EXPECT_EQ(notes.BaseFuelPressure, "55");
   EXPECT_EQ(notes.Head, "kept");
+  // A key not found as a whole field: empty, and the next key is searched from the same place.
+  EXPECT_EQ(notes.Transmission, "");
+  EXPECT_EQ(notes.Calibration, "cal7");
   EXPECT_EQ(notes.EGT, "");           // a key with nothing after it
   EXPECT_EQ(notes.Tires, "radials");  // the last line of a key wins
   EXPECT_EQ(notes.QtrDial, "|");

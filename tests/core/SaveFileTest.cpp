@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,18 @@ TEST_F(SaveFileTest, AnUncreatableFileIsReported) {
   EXPECT_FALSE(SaveFile(folder.Path().string(), notes, table, reporter));  // a folder
   EXPECT_EQ(reporter.boxes.size(), 2u);
   EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST_F(SaveFileTest, AReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const std::string path = folder / "run.csv";
+  WriteBytes(path, "previous run\r\n");
+  fs::permissions(path, fs::perms::owner_read);
+  EXPECT_FALSE(SaveFile(path, notes, table, reporter));
+  EXPECT_EQ(reporter.Texts(),
+            std::vector<std::string>{"SaveFile, error: 70 Occurred.  Permission denied"});
+  EXPECT_EQ(ReadBytes(path), "previous run\r\n");
+  EXPECT_EQ(folder.Listing(), "run.csv ");
 }
 
 TEST_F(SaveFileTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
