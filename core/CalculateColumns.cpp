@@ -1,6 +1,7 @@
 #include "CalculateColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Failure.h"
@@ -37,6 +38,8 @@ void ComputeDutyCycle(Table& table, int row) {
   }
   const double open = ToNumber(table.Cells(Table::kPulseWidthColumn, row)) * 100;
   const double cycle = kMillisecondsTwoRevolutionsTimesRpm / speed;
+  // A vanishingly small speed overflows here; the quotient alone would hide it as 0.
+  if (!std::isfinite(cycle)) throw Failure::Overflow();
   dutyCycle = RoundedText(open / cycle);
 }
 

@@ -93,6 +93,15 @@ TEST_F(CalculateColumnsTest, OverflowIsReported) {
             (std::vector<std::string>{"CalculateColumns, error: 6 Occurred.  Overflow"}));
 }
 
+TEST_F(CalculateColumnsTest, AnOverflowingRevolutionTimeIsReportedNotWrittenAsZero) {
+  const int row = Row("1", "", "1e-310", "6.0");
+  table.Cells(kDc, row) = "old dc";
+  CalculateColumns(table, reporter);
+  EXPECT_EQ(table.Cells(kDc, row), "old dc");
+  EXPECT_EQ(reporter.Texts(),
+            (std::vector<std::string>{"CalculateColumns, error: 6 Occurred.  Overflow"}));
+}
+
 TEST_F(CalculateColumnsTest, NoRowsTouchesNothingAndRowZeroIsNeverComputed) {
   table.Cells(kMap, 0) = "40.2";
   CalculateColumns(table, reporter);
