@@ -45,6 +45,7 @@ void QtGridView::Reset() {
 void QtGridView::Define(int16_t rows, int16_t columns, bool showHeadings, bool fitColumns,
                         const std::string& headerText) {
   fitColumns_ = fitColumns;
+  clearContents();  // the rows it defines are empty, whatever an earlier fill left
   setRowCount(std::max<int>(rows, 0));
   setColumnCount(std::max<int>(columns, 0));
   QStringList labels;

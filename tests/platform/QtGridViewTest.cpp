@@ -68,9 +68,10 @@ TEST(QtGridViewTest, ShowsDefinedHeadingsAndIgnoresCellsOutsideTheGrid) {
                                                        "F"));
   EXPECT_TRUE(grid.updatesEnabled());
 
-  // A header text longer than the columns is cut.
+  // A header text longer than the columns is cut, and the rows it defines are empty.
   grid.Define(1, 1, true, true, "FRAME | RPM | ");
   EXPECT_EQ(Headings(grid), QStringList{"FRAME"});
+  EXPECT_EQ(grid.item(0, 0), nullptr);
 }
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {

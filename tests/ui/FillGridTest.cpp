@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Failure.h"
 #include "FakeGridView.h"
 #include "FillGrid.h"
 #include "RecordingReporter.h"
@@ -64,6 +65,31 @@ TEST_F(FillGridTest, TableLeftPastItsBoundsShowsEveryRealRowAndColumn) {
   EXPECT_EQ(grid.calls[1].substr(0, 16), "Define 100 80 1 ");
   EXPECT_EQ(grid.calls[grid.calls.size() - 2], "SetCellText 100 80 last");
   EXPECT_EQ(grid.calls.back(), "SetRedraw 1");
+}
+
+// A grid that fails when the given cell is set, as a component refusing a value would.
+class FailingGridView : public FakeGridView {
+ public:
+  void SetCellText(int32_t row, int32_t column, const std::string& text) override {
+    if (row == 2 && column == 1) throw Failure::OutOfRange();
+    FakeGridView::SetCellText(row, column, text);
+  }
+};
+
+TEST_F(FillGridTest, FailureKeepsTheCellsSetSoFarAndResumesDrawing) {
+  table.RowCount = 2;
+  table.Cells(1, 1) = "-30";
+  FailingGridView failing;
+
+  FillGrid(table, failing, reporter);
+
+  ASSERT_EQ(reporter.boxes.size(), 1u);
+  EXPECT_EQ(reporter.boxes[0].title, "QuillonError");
+  EXPECT_EQ(reporter.boxes[0].text, "FillGrid, error: 9 Occurred.  Subscript out of range");
+  ASSERT_EQ(failing.calls.size(), 3u + 19 + 1);
+  EXPECT_EQ(failing.calls[3], "SetCellText 1 1 -30");
+  EXPECT_EQ(failing.calls[21], "SetCellText 1 19 ");
+  EXPECT_EQ(failing.calls.back(), "SetRedraw 1");
 }
 
 }  // namespace

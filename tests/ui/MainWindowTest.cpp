@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -29,6 +30,9 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   EXPECT_EQ(window.windowTitle(), title);
   EXPECT_EQ(QCoreApplication::applicationName(), title);
   EXPECT_EQ(window.size(), QSize(808, 529));  // 12120 x 7935 twips
+  const QRect area = window.screen()->geometry();
+  EXPECT_EQ(window.pos(),
+            QPoint(area.left() + (area.width() - 808) / 2, area.top() + (area.height() - 529) / 2));
 
   EXPECT_FALSE(Find<QWidget>("picRunLog").isHidden());
   EXPECT_TRUE(Find<QWidget>("picNotes").isHidden());
@@ -65,6 +69,24 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   // Save is not reachable yet; even a direct call does nothing.
   window.cmdSave_Click();
   EXPECT_TRUE(dialogs.saveRequests.empty());
+}
+
+TEST_F(MainWindowTest, EachTabShowsOnlyItsPage) {
+  // Every page is left once for each of the other two.
+  const struct {
+    const char* key;
+    const char* page;
+  } visits[] = {{"Help", "picHelp"}, {"Notes", "picNotes"},   {"RunLog", "picRunLog"},
+                {"Help", "picHelp"}, {"RunLog", "picRunLog"}, {"Notes", "picNotes"},
+                {"Help", "picHelp"}};
+  for (const auto& visit : visits) {
+    SelectTab(visit.key);
+    for (const char* page : {"picRunLog", "picNotes", "picHelp"}) {
+      EXPECT_EQ(Find<QWidget>(page).isHidden(), std::string(page) != visit.page)
+          << page << " after " << visit.key;
+    }
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(MainWindowTest, OpenShowsTheRunAndKeepsItsNotesInTheBoxes) {
