@@ -90,9 +90,9 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   if (const fs::file_status status = fs::status(target, error); !error && fs::exists(status)) {
     permissions = status.permissions();
     // Moving a new file into place would also pass a file that may not be written (read-only):
-    // it stays refused, as writing into it would be. Opening it changes nothing.
+    // it stays refused, as writing into it would be. Opening it to append changes nothing.
     errno = 0;
-    std::FILE* probe = std::fopen(target.c_str(), "r+b");
+    std::FILE* probe = std::fopen(target.c_str(), "ab");
     if (!probe) throw FileFailure(errno);
     std::fclose(probe);
   }
