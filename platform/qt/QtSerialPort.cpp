@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "Failure.h"
 #include "PortDevices.h"
 #include "SerialFailures.h"
@@ -83,7 +85,8 @@ std::string QtSerialPort::PortText() const {
 
 void QtSerialPort::ThrowPortFailure(const std::string& what) {
   const QSerialPort::SerialPortError error = port_.error();
-  const std::string reason = port_.errorString().toStdString();
+  // Descriptions are 8-bit texts like every other the boxes show; the system's wording may not be.
+  const std::string reason = port_.errorString().toLatin1().toStdString();
   port_.clearError();
   throw Failure(8000 + static_cast<int>(error), PortText() + " " + what + ": " + reason + ".");
 }
@@ -149,7 +152,7 @@ void QtSerialPort::SetOpen(bool open) {
   ApplyHandshaking(handshaking_);
   if (!port_.open(QIODevice::ReadWrite)) {
     const QSerialPort::SerialPortError error = port_.error();
-    const std::string reason = port_.errorString().toStdString();
+    const std::string reason = port_.errorString().toLatin1().toStdString();
     port_.clearError();
     const int number = 8000 + static_cast<int>(error);
     switch (error) {
@@ -198,9 +201,12 @@ void QtSerialPort::Shut() {
 }
 
 std::string QtSerialPort::ReadInput() {
-  if (!port_.isOpen()) return {};
-  const QByteArray bytes = port_.readAll();
-  return {bytes.constData(), static_cast<size_t>(bytes.size())};
+  std::string bytes = std::exchange(unreadAtFailure_, {});
+  if (port_.isOpen()) {
+    const QByteArray waiting = port_.readAll();
+    bytes.append(waiting.constData(), static_cast<size_t>(waiting.size()));
+  }
+  return bytes;
 }
 
 void QtSerialPort::SendText(char character) {
@@ -234,9 +240,17 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
 }
 
 void QtSerialPort::DeviceFailed() {
+  // Closing drops what the program has not read yet (it may be holding notifications back
+  // while a box is open): keep it, and notify it before the failure.
+  const QByteArray waiting = port_.readAll();
+  unreadAtFailure_.append(waiting.constData(), static_cast<size_t>(waiting.size()));
   Shut();
   // Reported from the event loop, not from inside QSerialPort's own notification.
-  QTimer::singleShot(0, &port_, [this] { Deliver(kDeviceFailedEvent); });
+  QTimer::singleShot(0, &port_, [this] {
+    const std::weak_ptr<int> alive = life_;
+    if (!unreadAtFailure_.empty()) Deliver(kReceive);
+    if (!alive.expired()) Deliver(kDeviceFailedEvent);
+  });
 }
 
 void QtSerialPort::PollModemLines() {

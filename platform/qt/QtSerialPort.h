@@ -26,8 +26,9 @@ class SettingsStore;
 // and a ring (the modem lines are polled every 200 ms while open; a device without them, such
 // as a pseudo-terminal, reports none), and kDeviceFailedEvent (1011) once when the device fails
 // or vanishes: the port closes itself first, because Qt would otherwise repeat the read error
-// in a busy loop. Bytes left unread after a receive notification get another one 20 ms later,
-// so nothing waits for the next byte to arrive.
+// in a busy loop; bytes received before and not yet read get a receive notification (2) ahead
+// of it and stay readable on the closed port. Bytes left unread after a receive notification
+// get another one 20 ms later, so nothing waits for the next byte to arrive.
 class QtSerialPort : public SerialPort {
  public:
   explicit QtSerialPort(SettingsStore& settings);
@@ -66,7 +67,8 @@ class QtSerialPort : public SerialPort {
   int32_t handshaking_ = 0;
   std::string device_;
   int eventCode_ = 0;
-  int ownCalls_ = 0;  // errors raised inside our own calls are thrown, not events
+  int ownCalls_ = 0;             // errors raised inside our own calls are thrown, not events
+  std::string unreadAtFailure_;  // received before the device failed, not yet read
   QSerialPort::PinoutSignals lines_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   QSerialPort port_;

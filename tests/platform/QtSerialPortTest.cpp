@@ -219,6 +219,25 @@ TEST_F(QtSerialPortTest, VanishingDeviceGivesOneErrorEventAndAClosedPort) {
   EXPECT_FALSE(port_.IsOpen());
 }
 
+// Bytes still waiting while the program holds notifications back (a box is open) must survive a
+// device that goes away meanwhile: closing the port would otherwise drop them.
+TEST_F(QtSerialPortTest, BytesWaitingWhenTheDeviceVanishesAreStillRead) {
+  port_.SetPortEventHandler([this] {
+    events_.push_back(port_.GetEventCode());
+    if (port_.GetEventCode() == SerialPort::kReceive && !port_.IsOpen())
+      received_ += port_.ReadInput();
+  });
+  port_.SetOpen(true);
+  pty_.Write("FRAME 7\r\n");
+  ASSERT_TRUE(WaitFor([&] { return !events_.empty(); })) << "the bytes reached the port";
+  pty_.CloseMaster();
+  ASSERT_TRUE(WaitFor([&] { return !events_.empty() && events_.back() == kDeviceFailedEvent; }));
+  EXPECT_EQ(received_, "FRAME 7\r\n");
+  EXPECT_EQ(events_.end()[-2], SerialPort::kReceive) << "the bytes come before the report";
+  EXPECT_FALSE(port_.IsOpen());
+  EXPECT_EQ(port_.ReadInput(), "") << "and are read once";
+}
+
 TEST_F(QtSerialPortTest, BytesLeftUnreadGetAnotherNotification) {
   // A handler that reads only on its second notification, as one that holds events back
   // while a box is open.
