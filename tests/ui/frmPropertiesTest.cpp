@@ -93,6 +93,7 @@ TEST_F(SettingsDialogTest, PreselectsWhatThePortHolds) {
     Store("Settings", c.settings);
     Store("CommPort", c.port);
     Store("Handshaking", c.handshaking);
+    Store("Echo", c.echo ? "False" : "True");  // read by nothing: EchoOn alone decides
     state.EchoOn = c.echo;
     OpenWindow();
     OpenDialog();
