@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,10 +201,14 @@ void frmProperties::ShowPortDevice() {
   }
   const auto number = static_cast<int16_t>(index + 1);
   const std::string device = PortDevice(context_.settings, number);
-  const bool present = IsPortDevicePresent(device);
-  lblPortDevice_->setText(QStringLiteral("%1 (%2)").arg(
-      QFile::decodeName(QByteArray::fromStdString(device)),
-      present ? QStringLiteral("present") : QStringLiteral("not present")));
+  const QString path = QFile::decodeName(QByteArray::fromStdString(device));
+  const QString state = IsPortDevicePresent(device) ? QStringLiteral(" (present)")
+                                                    : QStringLiteral(" (not present)");
+  // Long device paths (/dev/serial/by-id/...) lose their middle so the state stays readable.
+  const QFontMetrics metrics(lblPortDevice_->font());
+  const int room = lblPortDevice_->width() - metrics.horizontalAdvance(state);
+  lblPortDevice_->setText(metrics.elidedText(path, Qt::ElideMiddle, room) + state);
+  lblPortDevice_->setToolTip(path + state);
 }
 
 }  // namespace quillon

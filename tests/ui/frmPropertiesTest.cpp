@@ -61,16 +61,21 @@ TEST_F(SettingsDialogTest, ListsHoldTheirEntriesInOrder) {
 TEST_F(SettingsDialogTest, ShowsWhichDeviceTheChosenPortStandsForAndWhetherItIsThere) {
   const std::string present = LogPath();  // any file that exists will do as a device
   WriteRawLog("");
-  const std::string missing = present + ".gone";
+  const std::string missing = present + std::string(80, 'x') + ".gone";
   settings.SaveSetting(ApplicationTitle(), "Ports", "Com3", present);
   settings.SaveSetting(ApplicationTitle(), "Ports", "Com4", missing);
   OpenDialog();
   QLabel& device = Find<QLabel>(*dialog, "lblPortDevice");
 
   Choose("cboPort", "Com3");
-  EXPECT_EQ(device.text().toStdString(), present + " (present)");
+  EXPECT_EQ(device.toolTip().toStdString(), present + " (present)");
+  EXPECT_TRUE(device.text().endsWith(" (present)"));
   Choose("cboPort", "Com4");
-  EXPECT_EQ(device.text().toStdString(), missing + " (not present)");
+  EXPECT_EQ(device.toolTip().toStdString(), missing + " (not present)");
+  // A long path is shortened in the middle so the state still shows in full.
+  EXPECT_TRUE(device.text().endsWith(" (not present)"));
+  EXPECT_LT(device.text().size(), device.toolTip().size());
+  EXPECT_LE(device.fontMetrics().horizontalAdvance(device.text()), device.width());
 }
 
 TEST_F(SettingsDialogTest, PreselectsWhatThePortHolds) {
