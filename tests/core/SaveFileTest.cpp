@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -79,14 +80,33 @@ TEST_F(SaveFileTest, AnUncreatableFileIsReported) {
   EXPECT_EQ(folder.Listing(), "");
 }
 
+// Runs save in a child process that has given up root, since root may write any file; the
+// child's exit status says whether save behaved.
+template <typename Save>
+bool SavedAsUnprivilegedUser(Save save) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t nobody = 65534;
+    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+    _exit(save() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(SaveFileTest, AReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   const std::string path = folder / "run.csv";
   WriteBytes(path, "previous run\r\n");
-  fs::permissions(path, fs::perms::owner_read);
-  EXPECT_FALSE(SaveFile(path, notes, table, reporter));
-  EXPECT_EQ(reporter.Texts(),
-            std::vector<std::string>{"SaveFile, error: 70 Occurred.  Permission denied"});
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // The folder itself is open to anyone: only the file's own permission may stop the save.
+  fs::permissions(folder.Path(), fs::perms::all);
+  auto saveIsRefused = [&] {
+    return !SaveFile(path, notes, table, reporter) &&
+           reporter.Texts() ==
+               std::vector<std::string>{"SaveFile, error: 70 Occurred.  Permission denied"};
+  };
+  EXPECT_TRUE(geteuid() == 0 ? SavedAsUnprivilegedUser(saveIsRefused) : saveIsRefused());
   EXPECT_EQ(ReadBytes(path), "previous run\r\n");
   EXPECT_EQ(folder.Listing(), "run.csv ");
 }
