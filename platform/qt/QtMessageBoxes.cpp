@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "BoxText.h"
+
 namespace quillon {
 namespace {
 
 QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const std::string& title,
                                 const std::string& text, QMessageBox::StandardButtons buttons) {
-  // Box texts are the program's 8-bit texts, like everything read from files and the port.
-  QMessageBox box(icon, QString::fromLatin1(title), QString::fromLatin1(text), buttons,
-                  QApplication::activeWindow());
+  QMessageBox box(icon, BoxText(title), BoxText(text), buttons, QApplication::activeWindow());
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

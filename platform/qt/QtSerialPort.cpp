@@ -85,8 +85,8 @@ std::string QtSerialPort::PortText() const {
 
 void QtSerialPort::ThrowPortFailure(const std::string& what) {
   const QSerialPort::SerialPortError error = port_.error();
-  // Descriptions are 8-bit texts like every other the boxes show; the system's wording may not be.
-  const std::string reason = port_.errorString().toLatin1().toStdString();
+  // Like the device path beside it, the system's wording stays UTF-8; the boxes read it as such.
+  const std::string reason = port_.errorString().toStdString();
   port_.clearError();
   throw Failure(8000 + static_cast<int>(error), PortText() + " " + what + ": " + reason + ".");
 }
@@ -152,7 +152,7 @@ void QtSerialPort::SetOpen(bool open) {
   ApplyHandshaking(handshaking_);
   if (!port_.open(QIODevice::ReadWrite)) {
     const QSerialPort::SerialPortError error = port_.error();
-    const std::string reason = port_.errorString().toLatin1().toStdString();
+    const std::string reason = port_.errorString().toStdString();
     port_.clearError();
     const int number = 8000 + static_cast<int>(error);
     switch (error) {
