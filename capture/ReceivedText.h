@@ -14,9 +14,9 @@ struct Module1;
 // and where its boxes go (OK boxes titled with the application title).
 struct Assembly {
   TextBox& box;
-  Module1& module1;     // PendingLine
-  CaptureLog& log;      // the raw capture log
-  RunTable& runTable;   // filled through ProcessDataLine
+  Module1& module1;    // PendingLine
+  CaptureLog& log;     // the raw capture log
+  RunTable& runTable;  // filled through ProcessDataLine
   Reporter& reporter;
 };
 

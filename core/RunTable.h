@@ -54,8 +54,7 @@ class RunTable {
 
  private:
   std::array<ColumnDef, kMaxColumn + 1> columns_{};
-  std::vector<std::string> cells_ =
-      std::vector<std::string>((kMaxColumn + 1) * (kMaxRow + 1));
+  std::vector<std::string> cells_ = std::vector<std::string>((kMaxColumn + 1) * (kMaxRow + 1));
 };
 
 // Adds one to a 16-bit count; throws Failure 6 past 32767.

@@ -202,8 +202,8 @@ void frmProperties::ShowPortDevice() {
   const auto number = static_cast<int16_t>(index + 1);
   const std::string device = PortDevice(context_.settings, number);
   const QString path = QFile::decodeName(QByteArray::fromStdString(device));
-  const QString state = IsPortDevicePresent(device) ? QStringLiteral(" (present)")
-                                                    : QStringLiteral(" (not present)");
+  const QString state =
+      IsPortDevicePresent(device) ? QStringLiteral(" (present)") : QStringLiteral(" (not present)");
   // Long device paths (/dev/serial/by-id/...) lose their middle so the state stays readable.
   const QFontMetrics metrics(lblPortDevice_->font());
   const int room = lblPortDevice_->width() - metrics.horizontalAdvance(state);

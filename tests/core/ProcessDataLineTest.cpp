@@ -85,8 +85,12 @@ TEST_F(ProcessDataLineTest, SkippedLinesChangeNothing) {
 
 TEST_F(ProcessDataLineTest, FrameLines) {
   const std::pair<const char*, const char*> cases[] = {
-      {"FRAME -30", "-30"},  {"FRAME -30X", "-30"},           {"FRAME", ""},
-      {"FRAME 7", "7"},      {"  EVENT FRAME 12 OF 60", "12 "}, {"FRAME 3 PRESS F6 TO GO", "3 P"},
+      {"FRAME -30", "-30"},
+      {"FRAME -30X", "-30"},
+      {"FRAME", ""},
+      {"FRAME 7", "7"},
+      {"  EVENT FRAME 12 OF 60", "12 "},
+      {"FRAME 3 PRESS F6 TO GO", "3 P"},
   };
   for (const auto& [line, number] : cases) {
     Feed(line);

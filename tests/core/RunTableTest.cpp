@@ -17,12 +17,22 @@ class RunTableTest : public ::testing::Test {
 
 TEST_F(RunTableTest, FindColumnMatchesAliasesExactly) {
   const std::pair<const char*, int> cases[] = {
-      {"ENGINE RPM", 2},     {"RPM", 2},          {"MAP", 18},       {"MAP VOLTS", 4},
-      {"KNOCK RET CYL 3", 9}, {"COOLANT TEMP", 16}, {"THROT POS SENSOR", 17}, {"FRAME", 1},
+      {"ENGINE RPM", 2},
+      {"RPM", 2},
+      {"MAP", 18},
+      {"MAP VOLTS", 4},
+      {"KNOCK RET CYL 3", 9},
+      {"COOLANT TEMP", 16},
+      {"THROT POS SENSOR", 17},
+      {"FRAME", 1},
       {"VACUUM", 19},
       // Computed columns are never matched; headers are not aliases; case and blanks count.
-      {"BOOST", 0},          {"INJ DUTY CYCLE", 0}, {"VAC", 0},        {"rpm", 0},
-      {"RPM ", 0},           {"", 0},
+      {"BOOST", 0},
+      {"INJ DUTY CYCLE", 0},
+      {"VAC", 0},
+      {"rpm", 0},
+      {"RPM ", 0},
+      {"", 0},
   };
   for (const auto& [name, entry] : cases) EXPECT_EQ(FindColumn(table, name), entry) << name;
 }

@@ -9,16 +9,16 @@ namespace {
 
 TEST(ToNumberTest, AcceptsBlanksSignPointAndExponent) {
   const std::pair<const char*, double> cases[] = {
-      {"4800", 4800},  {" 40.2 ", 40.2}, {"-30", -30}, {"+1.5", 1.5},
-      {"1e3", 1000},   {"2.5E-1", 0.25}, {".5", 0.5},  {"0.0", 0},
-      {"1e-400", 0},  // too small for a double is 0, not an overflow
+      {"4800", 4800},   {" 40.2 ", 40.2}, {"-30", -30}, {"+1.5", 1.5}, {"1e3", 1000},
+      {"2.5E-1", 0.25}, {".5", 0.5},      {"0.0", 0},   {"1e-400", 0},  // too small for a double is
+                                                                        // 0, not an overflow
   };
   for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(ToNumber(text), expected) << text;
 }
 
 TEST(ToNumberTest, RefusesEmptyAndNonNumbers) {
-  for (const char* text : {"", "   ", "N/A", "12abc", "1,5", "inf", "nan", "+-1", "--1", "1e",
-                           "\t5", ".", "1e400x"}) {
+  for (const char* text :
+       {"", "   ", "N/A", "12abc", "1,5", "inf", "nan", "+-1", "--1", "1e", "\t5", ".", "1e400x"}) {
     try {
       ToNumber(text);
       ADD_FAILURE() << "accepted '" << text << "'";
