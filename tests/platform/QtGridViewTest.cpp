@@ -3,20 +3,12 @@
 #include <QHeaderView>
 
 #include "GridHeadings.h"
+#include "GridHeadingsShown.h"
 #include "QtFileDialogs.h"
 #include "QtGridView.h"
 
 namespace quillon {
 namespace {
-
-QStringList Headings(const QTableWidget& grid) {
-  QStringList headings;
-  for (int c = 0; c < grid.columnCount(); ++c) {
-    const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
-    headings << (item != nullptr ? item->text() : QStringLiteral("<none>"));
-  }
-  return headings;
-}
 
 TEST(SplitHeaderTextTest, SplitsAtBarsTrimsBlanksAndDropsTheEmptyTail) {
   const struct {
@@ -36,7 +28,7 @@ TEST(SplitHeaderTextTest, SplitsAtBarsTrimsBlanksAndDropsTheEmptyTail) {
 TEST(QtGridViewTest, StartsInItsDesignShape) {
   const QtGridView grid;
   EXPECT_EQ(grid.rowCount(), 1);
-  EXPECT_EQ(Headings(grid), QStringList(5, QString()));
+  EXPECT_EQ(GridHeadingsShown(grid), QStringList(5, QString()));
   EXPECT_TRUE(grid.horizontalHeader()->font().bold());
   EXPECT_FALSE(grid.font().bold());
   EXPECT_TRUE(grid.showGrid());
@@ -59,7 +51,7 @@ TEST(QtGridViewTest, ShowsDefinedHeadingsAndIgnoresCellsOutsideTheGrid) {
   grid.SetCellText(0, 1, "beyond");
   grid.SetRedraw(true);
 
-  EXPECT_EQ(Headings(grid), (QStringList{"FRAME", "RPM", ""}));
+  EXPECT_EQ(GridHeadingsShown(grid), (QStringList{"FRAME", "RPM", ""}));
   EXPECT_FALSE(grid.horizontalHeader()->isHidden());
   ASSERT_EQ(grid.rowCount(), 2);
   ASSERT_EQ(grid.columnCount(), 3);
@@ -70,7 +62,7 @@ TEST(QtGridViewTest, ShowsDefinedHeadingsAndIgnoresCellsOutsideTheGrid) {
 
   // A header text longer than the columns is cut, and the rows it defines are empty.
   grid.Define(1, 1, true, true, "FRAME | RPM | ");
-  EXPECT_EQ(Headings(grid), QStringList{"FRAME"});
+  EXPECT_EQ(GridHeadingsShown(grid), QStringList{"FRAME"});
   EXPECT_EQ(grid.item(0, 0), nullptr);
 }
 

@@ -5,21 +5,13 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "GridHeadingsShown.h"
 #include "Guard.h"
 #include "MainWindowFixture.h"
 #include "SampleRun.h"
 
 namespace quillon {
 namespace {
-
-QStringList Headings(const QTableWidget& grid) {
-  QStringList headings;
-  for (int c = 0; c < grid.columnCount(); ++c) {
-    const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
-    headings << (item != nullptr ? item->text() : QStringLiteral("<none>"));
-  }
-  return headings;
-}
 
 const QStringList kStandardHeadings{
     "FRAME", "RPM", "SPEED",  "MAP",    "BOOST",   "KNK?",    "KNK#1", "KNK#2", "KNK#3", "KNK#4",
@@ -55,7 +47,7 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   // The grid's design shape: one empty row of five blank columns.
   const auto& grid = Find<QTableWidget>("ubGrid1");
   EXPECT_EQ(grid.rowCount(), 1);
-  EXPECT_EQ(Headings(grid), QStringList(5, QString()));
+  EXPECT_EQ(GridHeadingsShown(grid), QStringList(5, QString()));
 
   const auto& timer = Find<QTimer>("CaptureCompleteTimer");
   EXPECT_FALSE(timer.isActive());
@@ -107,7 +99,7 @@ TEST_F(MainWindowTest, OpenShowsTheRunAndKeepsItsNotesInTheBoxes) {
   EXPECT_EQ(notes, run.notes);
 
   const auto& grid = Find<QTableWidget>("ubGrid1");
-  EXPECT_EQ(Headings(grid), kStandardHeadings);
+  EXPECT_EQ(GridHeadingsShown(grid), kStandardHeadings);
   ASSERT_EQ(grid.rowCount(), 2);
   EXPECT_EQ(grid.item(0, 0)->text(), "-30");
   EXPECT_EQ(grid.item(1, 1)->text(), "3000");
@@ -142,7 +134,7 @@ TEST_F(MainWindowTest, OpenOfAMissingFileShowsAnEmptyRunThatCanBeSaved) {
   EXPECT_EQ(boxes.boxes[0].text, "ReadFile:  " + path + " not found.Quillon:  File Not Found");
   EXPECT_EQ(window.windowTitle(), Caption(path));
   const auto& grid = Find<QTableWidget>("ubGrid1");
-  EXPECT_EQ(Headings(grid), kStandardHeadings);
+  EXPECT_EQ(GridHeadingsShown(grid), kStandardHeadings);
   EXPECT_EQ(grid.rowCount(), 0);
   EXPECT_TRUE(Button("cmdSave").isEnabled());
   EXPECT_TRUE(state.UnsavedData);
