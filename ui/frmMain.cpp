@@ -171,9 +171,12 @@ void frmMain::cmdOpen_Click() {
   request.filter = kRunLogFilter;
   const FileChoice choice = context_.fileDialogs.Open(request);
   if (choice.path.empty()) return;
+  OpenRunLog(choice.path);
+}
 
+void frmMain::OpenRunLog(const std::string& path) {
   Module1& state = context_.module1;
-  state.OpenedPath = choice.path;
+  state.OpenedPath = path;
   ClearArrays(context_.runTable, context_.boxes);
   // A failed read reports itself; the window still shows whatever was read.
   ReadFile(state.OpenedPath, context_.runNotes, context_.runTable, context_.boxes);

@@ -27,6 +27,8 @@ class frmMain : public QWidget {
   void FillGrid();
 
   void cmdOpen_Click();
+  // Open's steps after the dialog: for a path from the command line or the logbook as well.
+  void OpenRunLog(const std::string& path);
   void cmdSave_Click();
   void TabStrip1_Click();
 
