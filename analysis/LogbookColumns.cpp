@@ -1,0 +1,127 @@
+#include "LogbookColumns.h"
+
+#include <charconv>
+
+#include "CellValue.h"
+#include "RunDate.h"
+#include "SummariseRun.h"
+
+namespace quillon {
+
+const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns() {
+  static const std::array<LogbookColumnDef, kLogColumnCount> columns{{
+      {"Date", false, Better::kNeither},
+      {"Time", false, Better::kNeither},
+      {"Car", false, Better::kNeither},
+      {"Calibration", false, Better::kNeither},
+      {"Target Boost", true, Better::kNeither},
+      {"R/T", true, Better::kLower},
+      {"60'", true, Better::kLower},
+      {"330'", true, Better::kLower},
+      {"1/8", true, Better::kLower},
+      {"1/8 MPH", true, Better::kHigher},
+      {"1000'", true, Better::kLower},
+      {"1/4", true, Better::kLower},
+      {"1/4 MPH", true, Better::kHigher},
+      {"Peak BOOST", true, Better::kNeither},
+      {"Peak RPM", true, Better::kNeither},
+      {"Max KNK#", true, Better::kLower},
+      {"Peak INJ DC", true, Better::kNeither},
+      {"Min O2", true, Better::kNeither},
+      {"Max O2", true, Better::kNeither},
+      {"File", false, Better::kNeither},
+  }};
+  return columns;
+}
+
+namespace {
+
+const std::string* NoteOf(const RunSummary& run, int column) {
+  switch (column) {
+    case kLogDate:
+      return &run.date;
+    case kLogTime:
+      return &run.time;
+    case kLogCar:
+      return &run.car;
+    case kLogCalibration:
+      return &run.calibration;
+    case kLogTargetBoost:
+      return &run.targetBoost;
+    case kLogReactionTime:
+      return &run.reactionTime;
+    case kLog60ft:
+      return &run.sixtyFoot;
+    case kLog330ft:
+      return &run.threeThirty;
+    case kLog8th:
+      return &run.eighth;
+    case kLog8thMph:
+      return &run.eighthMph;
+    case kLog1000ft:
+      return &run.thousand;
+    case kLogQuarter:
+      return &run.quarter;
+    case kLogQuarterMph:
+      return &run.quarterMph;
+    case kLogFile:
+      return &run.fileName;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<double> PeakOf(const RunSummary& run, int column) {
+  switch (column) {
+    case kLogPeakBoost:
+      return run.peaks.boost;
+    case kLogPeakRpm:
+      return run.peaks.rpm;
+    case kLogKnockRetard:
+      return run.peaks.knockRetard;
+    case kLogDutyCycle:
+      return run.peaks.dutyCycle;
+    case kLogO2Low:
+      return run.peaks.o2Low;
+    case kLogO2High:
+      return run.peaks.o2High;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string LogbookText(const RunSummary& run, int column) {
+  if (const std::string* note = NoteOf(run, column)) return *note;
+  const std::optional<double> peak = PeakOf(run, column);
+  return peak ? NumberText(*peak) : std::string();
+}
+
+std::optional<double> LogbookValue(const RunSummary& run, int column) {
+  switch (column) {
+    case kLogDate:
+      return RunMoment(run.date, run.time);
+    case kLogTime: {
+      const std::optional<NoteTime> time = ParseNoteTime(run.time);
+      if (!time) return std::nullopt;
+      return time->hour * 3600.0 + time->minute * 60.0 + time->second;
+    }
+    case kLogCar:
+    case kLogCalibration:
+    case kLogFile:
+      return std::nullopt;
+    default:
+      break;
+  }
+  if (const std::string* note = NoteOf(run, column)) return CellValue(*note);
+  return PeakOf(run, column);
+}
+
+std::string NumberText(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace quillon

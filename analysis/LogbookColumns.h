@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quillon {
+
+struct RunSummary;
+
+// The logbook's columns, in the order they are shown and exported.
+enum LogbookColumn {
+  kLogDate,
+  kLogTime,
+  kLogCar,
+  kLogCalibration,
+  kLogTargetBoost,
+  kLogReactionTime,
+  kLog60ft,
+  kLog330ft,
+  kLog8th,
+  kLog8thMph,
+  kLog1000ft,
+  kLogQuarter,
+  kLogQuarterMph,
+  kLogPeakBoost,
+  kLogPeakRpm,
+  kLogKnockRetard,
+  kLogDutyCycle,
+  kLogO2Low,
+  kLogO2High,
+  kLogFile,
+  kLogColumnCount
+};
+
+enum class Better { kNeither, kLower, kHigher };
+
+struct LogbookColumnDef {
+  const char* heading;
+  bool summed;    // a mean of the shown rows means something
+  Better better;  // which end of the shown rows is the best, if any
+};
+
+const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns();
+
+// The text a cell shows: the note as written, a peak as its shortest exact number.
+std::string LogbookText(const RunSummary& run, int column);
+
+// The number a cell stands for, for sorting and sums: note texts read as CellValue does, the
+// date as the moment of the run (date and time), the time as seconds since midnight, peaks as
+// they are. None for texts (car, calibration, file) and for a cell without a number.
+std::optional<double> LogbookValue(const RunSummary& run, int column);
+
+// The shortest text that reads back as exactly value, with a point ("13.04", "6120", "-0.5").
+std::string NumberText(double value);
+
+}  // namespace quillon

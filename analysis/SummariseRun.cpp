@@ -1,0 +1,109 @@
+#include "SummariseRun.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "Reporter.h"
+#include "RunLogFile.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+
+namespace quillon {
+namespace {
+
+// Keeps what the reader would have shown in boxes, with the system's word on a failed open.
+class ReasonReporter : public Reporter {
+ public:
+  void Show(const std::string&, const std::string& text) override {
+    const int error = errno;
+    if (!reason.empty()) reason += ' ';
+    reason += text;
+    if (error != 0 && systemError.empty()) systemError = std::strerror(error);
+  }
+  std::string reason;
+  std::string systemError;
+};
+
+void TakeNotes(RunNotes& notes, RunSummary& summary) {
+  summary.date = std::move(notes.Date);
+  summary.time = std::move(notes.Time);
+  summary.car = std::move(notes.Car);
+  summary.calibration = std::move(notes.Calibration);
+  summary.targetBoost = std::move(notes.TargetBoost);
+  summary.reactionTime = std::move(notes.QtrReactionTime);
+  summary.sixtyFoot = std::move(notes.Qtr60ft);
+  summary.threeThirty = std::move(notes.Qtr330ft);
+  summary.eighth = std::move(notes.Qtr8th);
+  summary.eighthMph = std::move(notes.Qtr8thMPH);
+  summary.thousand = std::move(notes.Qtr1000ft);
+  summary.quarter = std::move(notes.QtrTime);
+  summary.quarterMph = std::move(notes.QtrMPH);
+  std::string* lines[] = {&notes.Line1, &notes.Line2, &notes.Line3, &notes.Line4, &notes.Line5,
+                          &notes.Line6, &notes.Line7, &notes.Line8, &notes.Line9};
+  for (size_t i = 0; i < summary.lines.size(); ++i) summary.lines[i] = std::move(*lines[i]);
+}
+
+// Whether the file can be handed to the reader; the reason when not.
+bool Readable(const std::filesystem::path& file, RunSummary& summary) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    summary.gone = true;
+    summary.reason = "The file is not there any more";
+    return false;
+  }
+  // A pipe or a device would block the reader or never end.
+  if (!error && !std::filesystem::is_regular_file(status)) {
+    summary.reason = "Not a plain file";
+    return false;
+  }
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return true;  // the reader says why
+  if (size == 0) {
+    summary.reason = "Empty file";
+    return false;
+  }
+  if (size > kLargestRunLog) {
+    summary.reason = "Too large for a run log (" + std::to_string(size) + " bytes)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RunSummary SummariseRun(const std::string& path) {
+  RunSummary summary;
+  summary.path = path;
+  const std::filesystem::path file(path);
+  summary.fileName = file.filename().native();
+  if (!Readable(file, summary)) return summary;
+
+  // One table per thread, reset for each file: a fresh one costs more than the read.
+  thread_local RunTable table;
+  RunNotes notes;
+  ReasonReporter reporter;
+  ClearArrays(table, reporter);
+  // The reader sets ColumnCount only from a heading line, so 0 afterwards means there was none.
+  table.ColumnCount = 0;
+  errno = 0;
+  const ReadResult result = ReadRunLog(path, notes, table, reporter);
+  if (result == ReadResult::kNotRead) {
+    summary.reason = reporter.reason;
+    if (!reporter.systemError.empty()) summary.reason += " (" + reporter.systemError + ")";
+    return summary;
+  }
+  if (table.ColumnCount == 0) {
+    summary.reason = "Not a run log: no FRAME heading line";
+    return summary;
+  }
+  summary.isRunLog = true;
+  summary.reason = reporter.reason;
+  TakeNotes(notes, summary);
+  summary.peaks = FindPeaks(table);
+  return summary;
+}
+
+}  // namespace quillon

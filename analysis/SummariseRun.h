@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "FindPeaks.h"
+
+namespace quillon {
+
+// One logbook row: the notes a logbook shows and the peaks of the engine data of one file.
+struct RunSummary {
+  std::string path;      // as the file system spells it; bytes in any encoding
+  std::string fileName;  // the last part of path
+
+  bool isRunLog = false;  // false: listed greyed with the reason
+  bool gone = false;      // the file was not there any more when it was read
+  std::string reason;     // why it is no run log, or what the reader said about one it cut short
+
+  std::string date, time, car, calibration, targetBoost;
+  std::string reactionTime, sixtyFoot, threeThirty, eighth, eighthMph, thousand, quarter,
+      quarterMph;
+  std::array<std::string, 9> lines;  // the free-text lines
+
+  RunPeaks peaks;
+};
+
+// Files larger than this are no run log (100 rows of 80 long fields stay far below it), and are
+// not read, so a stray disk image in the folder cannot fill the memory.
+inline constexpr unsigned long long kLargestRunLog = 4ull << 20;
+
+// Reads the file with the run log reader and sums it up. Reads only; never shows a box: what
+// the reader would have shown becomes the reason. Safe to call from several threads at once.
+RunSummary SummariseRun(const std::string& path);
+
+}  // namespace quillon

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogbookColumns.h"
+#include "LogbookCsv.h"
+#include "ShownRowStats.h"
+#include "SummariseRun.h"
+
+namespace quillon {
+namespace {
+
+RunSummary TimedRun(const char* sixty, const char* quarter, const char* mph,
+                    std::optional<double> knock = std::nullopt) {
+  RunSummary run;
+  run.isRunLog = true;
+  run.sixtyFoot = sixty;
+  run.quarter = quarter;
+  run.quarterMph = mph;
+  run.peaks.knockRetard = knock;
+  return run;
+}
+
+TEST(LogbookTableTest, MeanAndBestOfTheShownRows) {
+  RunSummary greyed = TimedRun("1.10", "9.00", "200");  // no run log: takes no part
+  greyed.isRunLog = false;
+  const RunSummary a = TimedRun("1.84", "13.04", "104.8", 3.0);
+  const RunSummary b = TimedRun("1.90", "12.90", "106.2", 0.0);
+  const RunSummary c = TimedRun("", "13.30", "n/a");  // blanks and words are not numbers
+  const auto stats = ShownRowStats({&a, &greyed, &b, &c});
+
+  EXPECT_DOUBLE_EQ(*stats[kLog60ft].mean, (1.84 + 1.90) / 2);
+  EXPECT_EQ(stats[kLog60ft].best, 1.84);  // lower is better
+  EXPECT_EQ(stats[kLog60ft].counted, 2);
+  EXPECT_DOUBLE_EQ(*stats[kLogQuarter].mean, (13.04 + 12.90 + 13.30) / 3);
+  EXPECT_EQ(stats[kLogQuarter].best, 12.90);
+  EXPECT_EQ(stats[kLogQuarterMph].best, 106.2);  // higher is better
+  EXPECT_EQ(stats[kLogKnockRetard].best, 0.0);
+  EXPECT_EQ(stats[kLogPeakBoost].mean, std::nullopt);  // no row has a number there
+  EXPECT_EQ(stats[kLogCar].mean, std::nullopt);        // texts are not summed
+  EXPECT_EQ(stats[kLogDate].mean, std::nullopt);
+  EXPECT_EQ(ShownRowStats({})[kLog60ft].mean, std::nullopt);
+}
+
+TEST(LogbookTableTest, CellsShowNotesAsWrittenAndPeaksAsExactNumbers) {
+  RunSummary run = TimedRun("1.840", "13.04", "104.8");
+  run.date = "06-12-2004";
+  run.time = "19:45:10";
+  run.fileName = "run.csv";
+  run.peaks = {22.5, 6099, 0, 50.3, 0.07, 0.91};
+  const struct {
+    int column;
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {kLog60ft, "1.840", 1.84},
+      {kLogPeakBoost, "22.5", 22.5},
+      {kLogPeakRpm, "6099", 6099},
+      {kLogKnockRetard, "0", 0},
+      {kLogO2Low, "0.07", 0.07},
+      {kLogTime, "19:45:10", 19 * 3600 + 45 * 60 + 10},
+      {kLogDate, "06-12-2004", 12581 + (19 * 3600 + 45 * 60 + 10) / 86400.0},
+      {kLogFile, "run.csv", std::nullopt},
+      {kLogTargetBoost, "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LogbookText(run, c.column), c.text) << c.column;
+    EXPECT_EQ(LogbookValue(run, c.column), c.value) << c.column;
+  }
+}
+
+TEST(LogbookTableTest, ExportQuotesWhatHoldsCommasOrQuotes) {
+  RunSummary run = TimedRun("1.84", "13.04", "104.8");
+  run.car = "red \"87\" coupe";
+  run.calibration = "race 2, rich";
+  run.fileName = "run.csv";
+  const std::string csv = LogbookCsv({&run});
+  EXPECT_EQ(csv,
+            "Date,Time,Car,Calibration,Target Boost,R/T,60',330',1/8,1/8 MPH,1000',1/4,1/4 MPH,"
+            "Peak BOOST,Peak RPM,Max KNK#,Peak INJ DC,Min O2,Max O2,File\r\n"
+            ",,\"red \"\"87\"\" coupe\",\"race 2, rich\",,,1.84,,,,,13.04,104.8,,,,,,,run.csv\r\n");
+  EXPECT_EQ(LogbookCsv({}).find("\r\n"), csv.find("\r\n"));  // the headings alone
+}
+
+}  // namespace
+}  // namespace quillon
