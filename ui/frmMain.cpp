@@ -12,6 +12,7 @@
 #include "FileDialogs.h"
 #include "FillGrid.h"
 #include "FillHelp.h"
+#include "FreshSaveName.h"
 #include "Guard.h"
 #include "Module1.h"
 #include "ProposedSaveName.h"
@@ -177,6 +178,8 @@ void frmMain::cmdOpen_Click() {
 void frmMain::OpenRunLog(const std::string& path) {
   Module1& state = context_.module1;
   state.OpenedPath = path;
+  state.LastRunLogPath = path;
+  capturedRun_ = false;
   ClearArrays(context_.runTable, context_.boxes);
   // A failed read reports itself; the window still shows whatever was read.
   ReadFile(state.OpenedPath, context_.runNotes, context_.runTable, context_.boxes);
@@ -195,12 +198,20 @@ void frmMain::cmdSave_Click() {
   FileDialogRequest request;
   request.title = "Data File to Save...";
   request.filter = kRunLogFilter;
-  if (!state.OpenedPath.empty()) request.proposedName = ProposedSaveName(state.OpenedPath);
+  if (capturedRun_) {
+    // A new run gets a name of its own, never that of a run opened earlier.
+    request.proposedName = FreshSaveName(
+        FolderOf(state.LastRunLogPath), context_.runNotes, context_.clock.Now(),
+        [](const std::string& p) { return QFile::exists(QFile::decodeName(p.c_str())); });
+  } else if (!state.OpenedPath.empty()) {
+    request.proposedName = ProposedSaveName(state.OpenedPath);
+  }
   request.promptOverwrite = true;
   const FileChoice choice = context_.fileDialogs.Save(request);
   if (choice.cancelled || choice.path.empty()) return;
 
   state.SavedPath = choice.path;
+  state.LastRunLogPath = choice.path;
   // SaveFile's own box is the only word on a failed write; the data stays unsaved.
   if (!SaveFile(state.SavedPath, context_.runNotes, context_.runTable, context_.boxes)) return;
   state.UnsavedData = false;
@@ -234,6 +245,7 @@ void frmMain::CaptureCompleteTimer_Timer() {
     CaptureCompleteTimer.stop();
     CalculateColumns(context_.runTable, context_.boxes);
     context_.module1.UnsavedData = true;
+    capturedRun_ = true;
     FillGrid();
     cmdSave->setEnabled(true);
   });

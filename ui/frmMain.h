@@ -47,6 +47,7 @@ class frmMain : public QWidget {
 
   AppContext& context_;
   std::string title_;
+  bool capturedRun_ = false;  // the run shown came from a capture, not from a file
 
   // Controls, in the order they stack: the pages lie on the tab strip's client area.
   TabStrip* TabStrip1 = new TabStrip(this);
