@@ -1,5 +1,9 @@
 #include "NotesPage.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +25,29 @@ constexpr int kLabelWidth = 1440;  // room for the longest label, "Transmission:
 // one the page was drawn with, which would otherwise cut off "Timeslip:".
 constexpr int kHeadingSlack = 600;
 
+// What a screen reader announces for each box: its label without the colon, except where the
+// label is too terse to stand alone ("MPH" twice in the time slip) or there is none.
+constexpr std::pair<const char*, const char*> kSpokenNames[] = {
+    {"txtQtrDial", "Timeslip dial"},        {"txtQtrReactionTime", "Timeslip reaction time"},
+    {"txtQtr60ft", "Timeslip 60 foot"},     {"txtQtr330ft", "Timeslip 330 foot"},
+    {"txtQtr8th", "Timeslip 1/8 mile"},     {"txtQtr8thMPH", "Timeslip 1/8 mile MPH"},
+    {"txtQtr1000ft", "Timeslip 1000 foot"}, {"txtQtrTime", "Timeslip 1/4 mile"},
+    {"txtQtrMPH", "Timeslip 1/4 mile MPH"},
+};
+
+QString SpokenName(const NoteBoxPlace& place, size_t index) {
+  for (const auto& [box, name] : kSpokenNames) {
+    if (std::string_view(box) == place.name) return QString::fromLatin1(name);
+  }
+  if (place.label == nullptr) {
+    constexpr size_t kFreeLines = 9;  // the last boxes, under "Notes:"
+    return QStringLiteral("Notes line %1").arg(index + kFreeLines + 1 - kNoteBoxPlaces.size());
+  }
+  QString label = QString::fromLatin1(place.label).trimmed();
+  if (label.endsWith(u':')) label.chop(1);
+  return label;
+}
+
 QLabel* AddLabel(QWidget& page, const QString& text, const QRect& place, const QFont& font) {
   auto* label = new QLabel(text, &page);
   label->setFont(font);
@@ -36,12 +63,14 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
 
   // Labels first, so that a label reaching under a neighbouring box never covers it.
   const QFont labelFont = SansSerifFont(kLabelPoints);
-  for (const NoteBoxPlace& place : kNoteBoxPlaces) {
+  std::array<QLabel*, kNoteBoxPlaces.size()> labels{};
+  for (size_t i = 0; i < kNoteBoxPlaces.size(); ++i) {
+    const NoteBoxPlace& place = kNoteBoxPlaces[i];
     if (place.label == nullptr) continue;
     const int right = place.left - kLabelGap;
     const int left = std::max(0, right - kLabelWidth);
-    AddLabel(*this, QString::fromLatin1(place.label),
-             TwipsRect(left, place.top, right - left, kNoteBoxHeight), labelFont);
+    labels[i] = AddLabel(*this, QString::fromLatin1(place.label),
+                         TwipsRect(left, place.top, right - left, kNoteBoxHeight), labelFont);
   }
   const QFont headingFont = SansSerifFont(kHeadingPoints, true);
   AddLabel(*this, QStringLiteral("Timeslip:"),
@@ -56,6 +85,8 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
     boxes_[i]->setFont(boxFont);
     boxes_[i]->setObjectName(QString::fromLatin1(place.name));
     boxes_[i]->setGeometry(TwipsRect(place.left, place.top, place.width, kNoteBoxHeight));
+    boxes_[i]->setAccessibleName(SpokenName(place, i));
+    if (labels[i] != nullptr) labels[i]->setBuddy(boxes_[i]);
   }
 
   auto* cmdClearNotes = new QPushButton(QStringLiteral("Clear All"), this);

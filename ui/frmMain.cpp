@@ -15,6 +15,7 @@
 #include "FreshSaveName.h"
 #include "Guard.h"
 #include "Module1.h"
+#include "PlaceWindow.h"
 #include "ProposedSaveName.h"
 #include "RunLogFile.h"
 #include "RunNotes.h"
@@ -96,12 +97,16 @@ void frmMain::Form_Load() {
     title_ = ApplicationTitle();
     QCoreApplication::setApplicationName(QString::fromLatin1(title_));
 
-    // The design size is the client area; Form_Resize fits the controls to it.
+    // The design size is the client area; Form_Resize fits the controls to it. A small or
+    // scaled screen gets it shrunk to the free area instead of centred partly off the screen.
     resize(Twips(kDesignWidth), Twips(kDesignHeight));
     if (const QScreen* display = screen()) {
-      const QRect area = display->geometry();
-      move(area.left() + (area.width() - frameGeometry().width()) / 2,
-           area.top() + (area.height() - frameGeometry().height()) / 2);
+      const QRect outer = frameGeometry(), inner = geometry();
+      const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+      const WindowPlace place = PlaceWindow(size(), frame, display->availableGeometry());
+      resize(place.client);
+      move(place.position);
     }
 
     setWindowTitle(QString::fromLatin1(title_));

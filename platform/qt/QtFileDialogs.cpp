@@ -3,13 +3,26 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace quillon {
 namespace {
 
+// Room for the list's four columns and a long file name, in the dialog's own font.
+constexpr int kDialogChars = 140;
+constexpr int kDialogLines = 36;
+
 FileChoice Chosen(const QString& path) {
   // QFileDialog answers an empty path exactly when the user cancelled.
   return {path.isEmpty(), QFile::encodeName(path).toStdString()};
+}
+
+QString Run(QFileDialog& dialog) {
+  SizeToShowColumns(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -34,19 +47,40 @@ QStringList QtNameFilters(const std::string& filter) {
   return filters;
 }
 
+void SizeToShowColumns(QFileDialog& dialog) {
+  // Qt's own dialog (there is no list to reach in a desktop's native one) opens small, with
+  // fixed column widths that cut the dates short.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView& header = *list->header();
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);  // the name takes what is left
+  }
+  const QFontMetrics metrics(dialog.font());
+  QSize size(metrics.averageCharWidth() * kDialogChars, metrics.height() * kDialogLines);
+  // Leave room on a small screen for the frame, which is not known before the dialog shows.
+  if (const QScreen* screen = dialog.screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+  }
+  dialog.resize(size.expandedTo(dialog.size()));
+}
+
 FileChoice QtFileDialogs::Open(const FileDialogRequest& request) {
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                             QString::fromLatin1(request.title), QString(),
-                                             QtNameFilters(request.filter).join(";;")));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromLatin1(request.title), QString(),
+                     QtNameFilters(request.filter).join(";;"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return Chosen(Run(dialog));
 }
 
 FileChoice QtFileDialogs::Save(const FileDialogRequest& request) {
-  const QFileDialog::Options options =
-      request.promptOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return Chosen(QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), QString::fromLatin1(request.title),
-      QFile::decodeName(QByteArray::fromStdString(request.proposedName)),
-      QtNameFilters(request.filter).join(";;"), nullptr, options));
+  // A proposed name with a folder opens in that folder with the name typed in.
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromLatin1(request.title),
+                     QFile::decodeName(QByteArray::fromStdString(request.proposedName)),
+                     QtNameFilters(request.filter).join(";;"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!request.promptOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return Chosen(Run(dialog));
 }
 
 }  // namespace quillon

@@ -6,6 +6,8 @@
 
 #include "FileDialogs.h"
 
+class QFileDialog;
+
 namespace quillon {
 
 // The Open and Save dialogs as QFileDialog, modal over whichever window is active.
@@ -18,5 +20,8 @@ class QtFileDialogs : public FileDialogs {
 // "Text Files (*.csv)|*.csv|All Files (*.*)|*.*" as Qt's name filters. A description that
 // already shows its pattern in brackets is kept as it stands; otherwise the pattern is added.
 QStringList QtNameFilters(const std::string& filter);
+
+// Opens the dialog large enough to show its list's columns whole, within the screen's free area.
+void SizeToShowColumns(QFileDialog& dialog);
 
 }  // namespace quillon

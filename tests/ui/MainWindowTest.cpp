@@ -21,10 +21,14 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   const QString title = QString::fromStdString(ApplicationTitle());
   EXPECT_EQ(window.windowTitle(), title);
   EXPECT_EQ(QCoreApplication::applicationName(), title);
-  EXPECT_EQ(window.size(), QSize(808, 529));  // 12120 x 7935 twips
-  const QRect area = window.screen()->geometry();
-  EXPECT_EQ(window.pos(),
-            QPoint(area.left() + (area.width() - 808) / 2, area.top() + (area.height() - 529) / 2));
+  // 12120 x 7935 twips, centred in the free area of the screen and shrunk to fit it: the test
+  // screen is 800 wide.
+  const QRect area = window.screen()->availableGeometry();
+  const QSize size = QSize(808, 529).boundedTo(area.size());
+  EXPECT_EQ(window.size(), size);
+  EXPECT_EQ(window.pos(), QPoint(area.left() + (area.width() - size.width()) / 2,
+                                 area.top() + (area.height() - size.height()) / 2));
+  EXPECT_TRUE(area.contains(window.frameGeometry()));
 
   EXPECT_FALSE(Find<QWidget>("picRunLog").isHidden());
   EXPECT_TRUE(Find<QWidget>("picNotes").isHidden());

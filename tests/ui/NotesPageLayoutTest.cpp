@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QLabel>
+#include <set>
 
 #include "MainWindowFixture.h"
 #include "NoteBoxLayout.h"
@@ -38,6 +40,40 @@ TEST_F(MainWindowTest, EachNoteLabelEndsJustLeftOfItsBox) {
   EXPECT_EQ(labels["txtQtrMPH"], "MPH");
   EXPECT_EQ(labels["txtQtrTime"], "1/4");
   EXPECT_EQ(labels.size(), 26u);
+}
+
+// A screen reader announces each box by the name Qt's accessibility layer gives it.
+TEST_F(MainWindowTest, EachNoteBoxHasItsOwnSpokenNameAndItsLabelPointsAtIt) {
+  const auto& page = Find<QWidget>("picNotes");
+  std::set<QString> names;
+  for (const NoteBoxPlace& place : kNoteBoxPlaces) {
+    QLineEdit& box = Box(place.name);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(spoken, nullptr) << place.name;
+    const QString name = spoken->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << place.name;
+    EXPECT_TRUE(names.insert(name).second) << place.name << " shares " << name.toStdString();
+    if (place.label == nullptr) continue;
+    const QLabel* label = LabelEndingAt(page, box.x() - Twips(105), box.y());
+    ASSERT_NE(label, nullptr) << place.name;
+    EXPECT_EQ(label->buddy(), &box) << place.name;  // a click on the label, Alt+key, the tree
+  }
+  const struct {
+    const char* box;
+    const char* name;
+  } cases[] = {
+      {"txtDate", "Date"},
+      {"txtBaseFuelPressure", "BaseFP"},
+      {"txtQtr60ft", "Timeslip 60 foot"},
+      {"txtQtr8thMPH", "Timeslip 1/8 mile MPH"},
+      {"txtQtrMPH", "Timeslip 1/4 mile MPH"},
+      {"txtLine1", "Notes line 1"},
+      {"txtLine9", "Notes line 9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Box(c.box))->text(QAccessible::Name),
+              QLatin1String(c.name));
+  }
 }
 
 TEST_F(MainWindowTest, NotesHeadingsAndClearAllStandInTheirPlaces) {

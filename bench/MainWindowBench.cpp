@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTableWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AppContext.h"
+#include "CaptureLog.h"
+#include "CountingReporter.h"
+#include "FakeClock.h"
+#include "FakeFileDialogs.h"
+#include "FakeMessageBoxes.h"
+#include "FillGrid.h"
+#include "FullRun.h"
+#include "MemorySettingsStore.h"
+#include "Module1.h"
+#include "QtGridView.h"
+#include "RunLogFile.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+#include "frmMain.h"
+
+namespace quillon {
+namespace {
+
+// Until the window has laid out and painted what changed: the work the user waits for.
+void UntilIdle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The application's state with the platform faked, as the program's object holds it.
+struct MainWindowState {
+  RunTable table;
+  RunNotes notes;
+  Module1 module1;
+  FakeMessageBoxes boxes;
+  FakeFileDialogs dialogs;
+  FakeClock clock;
+  MemorySettingsStore settings;
+  CaptureLog captureLog;
+  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
+};
+
+// A full run shown in a real grid of the main window's size, drawn to the offscreen screen.
+void BM_FillGridFullRun(benchmark::State& state) {
+  CountingReporter reporter;
+  RunNotes notes;
+  RunTable table;
+  FillFullRun(notes, table, reporter);
+  QtGridView grid;
+  grid.resize(785, 409);
+  grid.show();
+  UntilIdle();
+  for (auto _ : state) {
+    FillGrid(table, grid, reporter);
+    UntilIdle();
+  }
+  if (reporter.boxes > 0 || grid.rowCount() != 100 || grid.columnCount() != 80)
+    state.SkipWithError("the grid was not filled");
+}
+BENCHMARK(BM_FillGridFullRun)->Unit(benchmark::kMillisecond);
+
+// Open's steps after the dialog in the shown main window: read a full run log, show it.
+void BM_OpenFullRunLog(benchmark::State& state) {
+  std::string folderPattern =
+      (std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX").string();
+  if (!mkdtemp(folderPattern.data())) {
+    state.SkipWithError("cannot make a temporary folder");
+    return;
+  }
+  const std::filesystem::path folder = folderPattern;
+  const std::string path = (folder / "full.csv").string();
+  {
+    CountingReporter reporter;
+    RunNotes notes;
+    RunTable table;
+    FillFullRun(notes, table, reporter);
+    if (!SaveFile(path, notes, table, reporter)) state.SkipWithError("cannot write the run log");
+  }
+  MainWindowState app;
+  frmMain window(app.context);
+  window.show();
+  UntilIdle();
+  for (auto _ : state) {
+    window.OpenRunLog(path);
+    UntilIdle();
+  }
+  if (!app.boxes.boxes.empty() || app.table.RowCount != 100)
+    state.SkipWithError("the run log did not open");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenFullRunLog)->Unit(benchmark::kMillisecond);
+
+// Start-up: the main window made, shown and drawn once.
+void BM_StartMainWindow(benchmark::State& state) {
+  MainWindowState app;
+  for (auto _ : state) {
+    auto window = std::make_unique<frmMain>(app.context);
+    window->show();
+    UntilIdle();
+    state.PauseTiming();
+    window.reset();
+    UntilIdle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond);
+
+// What start-up is compared with: a bare window of the same size holding a table.
+void BM_StartBareWindowWithTable(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(808, 529);
+    auto* table = new QTableWidget(1, 5, window.get());
+    table->setGeometry(8, 56, 785, 409);
+    window->show();
+    UntilIdle();
+    state.PauseTiming();
+    window.reset();
+    UntilIdle();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartBareWindowWithTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv) {
+  // No screen is needed for the figures.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
