@@ -23,38 +23,44 @@ size_t ReadQuotedField(std::string_view line, size_t start, std::string& field) 
   }
 }
 
-}  // namespace
-
-std::vector<std::string> SplitFields(std::string_view line) {
-  std::vector<std::string> fields;
-  if (line.empty()) return fields;
-  size_t start = 0;
-  while (true) {
-    std::string field;
-    size_t end = std::string_view::npos;
-    if (start < line.size() && line[start] == '"') end = ReadQuotedField(line, start, field);
-    if (end == std::string_view::npos) {
-      field.clear();
-      end = line.find(',', start);
-      if (end == std::string_view::npos) end = line.size();
-      field.assign(line.substr(start, end - start));
-    }
-    fields.push_back(std::move(field));
-    if (end == line.size()) return fields;
-    start = end + 1;  // past the comma; a final comma leaves one empty field to read
+void AppendUnbroken(std::string& line, std::string_view text, bool doubleQuotes) {
+  for (const char c : text) {
+    if (c == '"' && doubleQuotes) line.push_back('"');
+    line.push_back(c == '\r' || c == '\n' ? ' ' : c);
   }
 }
 
+}  // namespace
+
+bool FieldCursor::Next(std::string& field) {
+  if (done_) return false;
+  field.clear();
+  size_t end = std::string_view::npos;
+  if (start_ < line_.size() && line_[start_] == '"') end = ReadQuotedField(line_, start_, field);
+  if (end == std::string_view::npos) {
+    end = line_.find(',', start_);
+    if (end == std::string_view::npos) end = line_.size();
+    field.assign(line_.substr(start_, end - start_));
+  }
+  if (end == line_.size()) done_ = true;
+  start_ = end + 1;  // past the comma; a final comma leaves one empty field to read
+  return true;
+}
+
+std::vector<std::string> SplitFields(std::string_view line) {
+  std::vector<std::string> fields;
+  FieldCursor cursor(line);
+  for (std::string field; cursor.Next(field);) fields.push_back(std::move(field));
+  return fields;
+}
+
 void AppendField(std::string& line, std::string_view text) {
-  if (text.find_first_of(",\"") == std::string_view::npos) {
-    line.append(text);
+  if (text.find(',') == std::string_view::npos && !text.starts_with('"')) {
+    AppendUnbroken(line, text, false);
     return;
   }
   line.push_back('"');
-  for (const char c : text) {
-    if (c == '"') line.push_back('"');
-    line.push_back(c);
-  }
+  AppendUnbroken(line, text, true);
   line.push_back('"');
 }
 

@@ -38,4 +38,8 @@ Failure FileFailure(int errorNumber) {
   return {FailureNumber(errorNumber), std::strerror(errorNumber)};
 }
 
+Failure NotAFileFailure() {
+  return {kFileAccessError, "Not a regular file: a run log is saved only to a file"};
+}
+
 }  // namespace quillon

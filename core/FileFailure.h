@@ -9,4 +9,8 @@ namespace quillon {
 // the system's own text as the description, e.g. "61 Occurred.  File too large".
 Failure FileFailure(int errorNumber);
 
+// A failure for a save to a name that holds no regular file (a folder, device, pipe or socket),
+// which is refused rather than replaced or written into: 75, "Not a regular file".
+Failure NotAFileFailure();
+
 }  // namespace quillon

@@ -39,9 +39,13 @@ void AppendNoteLine(std::string& text, const NoteLine& line, const RunNotes& not
 template <typename FieldOf>
 void AppendTableLine(std::string& text, int count, FieldOf fieldOf) {
   const int last = std::min(count, static_cast<int>(RunTable::kMaxColumn));
-  for (int k = 1; k <= last; ++k) {
-    if (k > 1) text.push_back(',');
-    AppendField(text, fieldOf(k));
+  if (last == 1 && fieldOf(1).empty()) {
+    text.append("\"\"");  // a lone empty cell: an empty line would be skipped, the row lost
+  } else {
+    for (int k = 1; k <= last; ++k) {
+      if (k > 1) text.push_back(',');
+      AppendField(text, fieldOf(k));
+    }
   }
   text.append(kLineEnd);
 }
@@ -63,14 +67,12 @@ std::string RunLogText(const RunNotes& notes, const RunTable& table) {
 // ---- Reading ----
 
 void ReadNoteLine(const std::string& line, RunNotes& notes) {
-  std::vector<std::string> fields;
   for (const NoteLine& layout : NoteLayout()) {
     if (layout.empty() || !line.starts_with(layout.front().text)) continue;
-    if (fields.empty()) fields = SplitFields(line);
-    size_t from = 0;
+    FieldCursor from(line);
     for (size_t i = 1; i < layout.size(); ++i) {
       if (!layout[i].note) continue;
-      NextField next = GetNextField(fields, layout[i - 1].text, from);
+      NextField next = GetNextField(from, layout[i - 1].text);
       notes.*layout[i].note = std::move(next.value);
       from = next.resumeAt;
     }
@@ -110,12 +112,14 @@ class RunLogReader {
  private:
   enum class State { kNotes, kUnits, kRows };
 
+  // The fields the table can hold; reading stops there, however long the line.
   std::vector<std::string> TableFields(const std::string& line) {
-    std::vector<std::string> fields = SplitFields(line);
-    if (fields.size() > static_cast<size_t>(RunTable::kMaxColumn)) {
-      fields.resize(RunTable::kMaxColumn);
-      overfull_ = true;
-    }
+    std::vector<std::string> fields;
+    FieldCursor cursor(line);
+    std::string field;
+    while (fields.size() < static_cast<size_t>(RunTable::kMaxColumn) && cursor.Next(field))
+      fields.push_back(std::move(field));
+    if (cursor.Next(field)) overfull_ = true;
     return fields;
   }
 
@@ -135,7 +139,8 @@ class RunLogReader {
     std::vector<std::string> fields = TableFields(line);
     for (size_t k = 0; k < fields.size(); ++k)
       table_.Cells(static_cast<int>(k) + 1, row) = std::move(fields[k]);
-    if (table_.DataColumnCount == 0) table_.DataColumnCount = static_cast<int16_t>(fields.size());
+    // The widest row counts, so a later row's extra cells are shown and saved like the rest.
+    table_.DataColumnCount = std::max(table_.DataColumnCount, static_cast<int16_t>(fields.size()));
     return true;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,9 +131,9 @@ TEST_F(RunLogFileTest, EveryTextSurvivesARoundTrip) {
 
   ASSERT_TRUE(SaveFile(folder / "run.csv", notes, table, reporter));
   const std::string bytes = ReadBytes(folder / "run.csv");
-  // Only texts with a comma or a quote are quoted, inner quotes doubled.
+  // Only texts with a comma or a leading quote are quoted, inner quotes doubled.
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
-            "Date:,\"a,b\",,Time:,\"say \"\"hi\"\"\",,DynoFile:,\"\"\"\"");
+            "Date:,\"a,b\",,Time:,say \"hi\",,DynoFile:,\"\"\"\"");
   EXPECT_NE(bytes.find("\r\nHead:,Time:,,,CamTiming:,\"\"\"open\"\r\n"), std::string::npos);
 
   RunNotes readNotes;
@@ -282,7 +284,7 @@ TEST_F(RunLogFileTest, TheTablePartStartsAfterTheHeaderAndUnitsLines) {
       "   \r\n"           // blanks are a row with one cell
       "\r\n"              // skipped
       "FRAME,x\r\n"       // a row, not a second header
-      "Car:,y,z,w,v\r\n"  // a row, not a note line; its extra fields are stored
+      "Car:,y,z,w,v\r\n"  // a row, not a note line; the widest row sets the data columns
   );
   EXPECT_EQ(notes.Car, "coupe");
   EXPECT_EQ(table.ColumnCount, 3);
@@ -290,7 +292,7 @@ TEST_F(RunLogFileTest, TheTablePartStartsAfterTheHeaderAndUnitsLines) {
   EXPECT_EQ(table.Columns(3).Units, "MPH");
   EXPECT_EQ(table.Columns(4).Header, "MAP");  // entries after the header's keep the reset's
   EXPECT_EQ(table.RowCount, 4);
-  EXPECT_EQ(table.DataColumnCount, 3);
+  EXPECT_EQ(table.DataColumnCount, 5);
   EXPECT_EQ(table.Cells(1, 2), "   ");
   EXPECT_EQ(table.Cells(2, 2), "");
   EXPECT_EQ(table.Cells(1, 3), "FRAME");
@@ -309,6 +311,107 @@ TEST_F(RunLogFileTest, AHeaderLineAtTheEndLeavesTheUnitsAsTheResetLeftThem) {
   EXPECT_EQ(table.RowCount, 0);
   EXPECT_EQ(table.DataColumnCount, 0);
   EXPECT_TRUE(reporter.boxes.empty());
+}
+
+// Each file was found by fuzzing the reader and writer: saved and reopened, it lost its run.
+TEST_F(RunLogFileTest, OpenSaveOpenGivesBackTheSameRun) {
+  struct Case {
+    const char* file;
+    int rows, columns, dataColumns;
+    int column, row;  // a cell that the old save lost
+    const char* cell;
+  };
+  const std::vector<Case> cases = {
+      // Quoted on save, the header line no longer started with FRAME: all read as notes.
+      {"first-heading-quote.csv", 2, 2, 2, 2, 2, "3000"},
+      // A one-column row with an empty cell was saved as an empty line and skipped.
+      {"one-column-empty-cell.csv", 3, 1, 1, 1, 3, "3"},
+      // The VAC cell beyond the first row's 18 was not saved; boost turned from -5.0 to 4.9.
+      {"longer-later-row.csv", 2, 19, 19, RunTable::kBoostColumn, 2, "-5.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    RunNotes firstNotes;
+    RunTable first;
+    Open(std::string(QUILLON_TEST_DATA) + "/" + c.file, firstNotes, first);
+    EXPECT_EQ(first.RowCount, c.rows);
+    EXPECT_EQ(first.ColumnCount, c.columns);
+    EXPECT_EQ(first.DataColumnCount, c.dataColumns);
+    EXPECT_EQ(first.Cells(c.column, c.row), c.cell);
+
+    ASSERT_TRUE(SaveFile(folder / "once.csv", firstNotes, first, reporter));
+    RunNotes secondNotes;
+    RunTable second;
+    Open(folder / "once.csv", secondNotes, second);
+    EXPECT_EQ(secondNotes, firstNotes);
+    ExpectSameCells(first, second);
+    ASSERT_TRUE(SaveFile(folder / "twice.csv", secondNotes, second, reporter));
+    EXPECT_EQ(ReadBytes(folder / "twice.csv"), ReadBytes(folder / "once.csv"));
+  }
+  EXPECT_TRUE(ReadFileBoxes().empty());
+}
+
+// A pasted line break that reached a note, a heading or a cell must not split its line: the
+// rest would be read as other lines, a piece starting "FRAME" as the header.
+TEST_F(RunLogFileTest, ALineBreakInsideAFieldIsWrittenAsABlank) {
+  notes.Car = "white\r\ncoupe";
+  notes.Line1 = "first\nFRAME,second";
+  notes.Line2 = "after";
+  table.Columns(2).Header = "R\rPM";
+  table.AppendRow("-30");
+  table.Cells(3, 1) = "3\n8";
+
+  ASSERT_TRUE(SaveFile(folder / "run.csv", notes, table, reporter));
+  const std::string bytes = ReadBytes(folder / "run.csv");
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 28);  // 25 note lines, 3 table lines
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 28);
+
+  RunNotes readNotes;
+  RunTable readTable;
+  Open(folder / "run.csv", readNotes, readTable);
+  EXPECT_EQ(readNotes.Car, "white  coupe");
+  EXPECT_EQ(readNotes.Line1, "first FRAME,second");
+  EXPECT_EQ(readNotes.Line2, "after");
+  EXPECT_EQ(readTable.Columns(2).Header, "R PM");
+  EXPECT_EQ(readTable.Columns(3).Header, "SPEED");
+  EXPECT_EQ(readTable.RowCount, 1);
+  EXPECT_EQ(readTable.Cells(3, 1), "3 8");
+}
+
+// Peak resident memory of this process from the call on (the kernel's high-water mark reset).
+class PeakMemory {
+ public:
+  PeakMemory() : usable_(std::ofstream("/proc/self/clear_refs") << "5") {}
+  bool Usable() const { return usable_; }
+  static long Kilobytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with(key)) return std::stol(line.substr(std::string(key).size()));
+    return -1;
+  }
+
+ private:
+  bool usable_;
+};
+
+// Ten million commas once took half a gigabyte: every field was split before the 80-field cut.
+TEST_F(RunLogFileTest, AHostileLineIsReadOnlyAsFarAsTheTableHolds) {
+  const std::string commas(10'000'000, ',');
+  WriteBytes(folder / "commas.csv",
+             "Date:" + commas + "\r\nFRAME" + commas + "\r\nunits\r\n" + commas + "\r\n");
+  const long before = PeakMemory::Kilobytes("VmRSS:");
+  PeakMemory peak;
+  if (!peak.Usable() || before < 0) GTEST_SKIP() << "no peak memory reset on this system";
+  Open(folder / "commas.csv", notes, table);
+  const long grown = PeakMemory::Kilobytes("VmHWM:") - before;
+  EXPECT_LT(grown, 200'000) << "kB";
+
+  EXPECT_EQ(ReadFileBoxes().size(), 1u);  // more than the table holds
+  EXPECT_EQ(table.ColumnCount, 80);
+  EXPECT_EQ(table.Columns(2).Header, "");
+  EXPECT_EQ(table.Columns(1).Units, "units");
+  EXPECT_EQ(table.RowCount, 1);
+  EXPECT_EQ(table.DataColumnCount, 80);
 }
 
 }  // namespace

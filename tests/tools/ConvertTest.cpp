@@ -1,8 +1,10 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,34 @@ TEST_F(ConvertTest, AFailedSaveKeepsThePreviousOutput) {
   EXPECT_EQ(result.err, "QuillonError: SaveFile, error: 61 Occurred.  File too large\n");
   EXPECT_EQ(ReadBytes(output), "previous run\r\n");
   EXPECT_EQ(folder.Listing(), "out.csv ");
+}
+
+// With OUT /dev/stdout the converter once replaced the machine's /dev/stdout link with a file.
+TEST_F(ConvertTest, AnOutputThatIsNoFileIsRefusedAndLeftAsItWas) {
+  const std::string refused =
+      "QuillonError: SaveFile, error: 75 Occurred.  Not a regular file: a run log is saved only "
+      "to a file\n";
+  const std::string runLog = kSamples + "/run-log.csv";
+
+  // Standard output is a pipe here; /dev/stdout leads to it through /proc/self/fd/1.
+  const std::string status = errFolder / "status", piped = errFolder / "piped";
+  const std::string command = "{ " + Quote(QUILLON_CONVERT) + " --runlog " + Quote(runLog) +
+                              " /dev/stdout 2>" + Quote(errPath) + "; echo $? >" + Quote(status) +
+                              "; } | cat >" + Quote(piped);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(status), "1\n");
+  EXPECT_EQ(ReadBytes(errPath), refused);
+  EXPECT_EQ(ReadBytes(piped), "");
+  EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+
+  const std::string fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  std::filesystem::create_symlink(fifo, output);
+  const Result result = Convert({"--runlog", runLog, output});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, refused);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(folder.Listing(), "fifo out.csv ");
 }
 
 }  // namespace
