@@ -30,6 +30,12 @@ void AppendUnbroken(std::string& line, std::string_view text, bool doubleQuotes)
   }
 }
 
+void AppendQuoted(std::string& line, std::string_view text, bool quoted) {
+  if (quoted) line.push_back('"');
+  AppendUnbroken(line, text, quoted);
+  if (quoted) line.push_back('"');
+}
+
 }  // namespace
 
 bool FieldCursor::Next(std::string& field) {
@@ -55,13 +61,11 @@ std::vector<std::string> SplitFields(std::string_view line) {
 }
 
 void AppendField(std::string& line, std::string_view text) {
-  if (text.find(',') == std::string_view::npos && !text.starts_with('"')) {
-    AppendUnbroken(line, text, false);
-    return;
-  }
-  line.push_back('"');
-  AppendUnbroken(line, text, true);
-  line.push_back('"');
+  AppendQuoted(line, text, text.find_first_of(",\"") != std::string_view::npos);
+}
+
+void AppendRunLogField(std::string& line, std::string_view text) {
+  AppendQuoted(line, text, text.find(',') != std::string_view::npos || text.starts_with('"'));
 }
 
 }  // namespace quillon

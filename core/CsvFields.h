@@ -28,10 +28,15 @@ class FieldCursor {
 // Every field of one run log line, as FieldCursor reads them.
 std::vector<std::string> SplitFields(std::string_view line);
 
-// Appends text as one field that SplitFields gives back whole: in double quotes, inner quotes
-// doubled, when it holds a comma or starts with a double quote; every other text exactly as it
-// stands, so a heading "FRAME\"X" still starts its line with FRAME. A CR or LF becomes a blank:
-// a line end inside a field would cut the line in two when it is read.
+// Appends text as one field of a comma-separated export: in double quotes, inner quotes doubled,
+// when it holds a comma or a double quote; every other text exactly as it stands.
 void AppendField(std::string& line, std::string_view text);
+
+// Appends text as one run log field, quoted as AppendField does only where SplitFields would
+// otherwise not give it back whole (a comma, or a double quote at its start); every other text
+// stands exactly as it is, so a heading "FRAME\"X" still starts its line with FRAME.
+void AppendRunLogField(std::string& line, std::string_view text);
+
+// Both write a CR or LF as a blank: a line end inside a field would cut the line in two.
 
 }  // namespace quillon

@@ -29,7 +29,7 @@ void AppendNoteLine(std::string& text, const NoteLine& line, const RunNotes& not
   for (size_t i = 0; i < line.size(); ++i) {
     if (i > 0) text.push_back(',');
     const NotePiece& piece = line[i];
-    AppendField(text, piece.note ? std::string_view(notes.*piece.note) : piece.text);
+    AppendRunLogField(text, piece.note ? std::string_view(notes.*piece.note) : piece.text);
   }
   text.append(kLineEnd);
 }
@@ -44,7 +44,7 @@ void AppendTableLine(std::string& text, int count, FieldOf fieldOf) {
   } else {
     for (int k = 1; k <= last; ++k) {
       if (k > 1) text.push_back(',');
-      AppendField(text, fieldOf(k));
+      AppendRunLogField(text, fieldOf(k));
     }
   }
   text.append(kLineEnd);

@@ -57,10 +57,10 @@ TEST(SummariseRunTest, PeaksFollowTheHeadingsTheFileUses) {
       {"reordered",
        "FRAME,O2,RPM\r\n,V,\r\n1,0.45,5000\r\n2,,N/A\r\n3,0.12,6100\r\n4,0.88,\r\n",
        {std::nullopt, 6100, std::nullopt, std::nullopt, 0.12, 0.88}},
-      // Cells past the first row's field count are neither shown nor counted.
-      {"beyond the shown columns",
+      // A row wider than the first is shown, saved and counted like the rest.
+      {"beyond the first row's columns",
        "FRAME,RPM,O2\r\n,,V\r\n1,5000\r\n2,5500,0.3\r\n",
-       {std::nullopt, 5500, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+       {std::nullopt, 5500, std::nullopt, std::nullopt, 0.3, 0.3}},
       {"no rows", "FRAME,RPM,BOOST\r\n,,PSI\r\n", {}},
   };
   TempFolder folder;

@@ -36,31 +36,38 @@ TEST(CsvFieldsTest, AppendedFieldsSplitBackWhole) {
   for (int b = 0; b < 256; ++b)
     if (b != '\r' && b != '\n') everyByte.push_back(static_cast<char>(b));
   const Fields texts = {"plain", "", " ", ",", "\"", "\"\"", "a,b", "\"x\" y", ",x,", everyByte};
-  std::string line;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) line += ',';
-    AppendField(line, texts[i]);
+  for (auto append : {AppendField, AppendRunLogField}) {
+    std::string line;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) line += ',';
+      append(line, texts[i]);
+    }
+    EXPECT_EQ(SplitFields(line), texts);
   }
-  EXPECT_EQ(SplitFields(line), texts);
 }
 
-// Only a comma or a leading quote needs quoting; a line end would cut the line, so it becomes a
-// blank whatever reaches the writer.
-TEST(CsvFieldsTest, AppendedFieldsAreQuotedOnlyWhenReadingNeedsIt) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"no quoting needed; 'ok'", "no quoting needed; 'ok'"},
-      {"FRAME\"X", "FRAME\"X"},  // a heading must still start its line with FRAME
-      {"say \"hi\"", "say \"hi\""},
-      {"\"hi\"", "\"\"\"hi\"\"\""},
-      {"a,\"b\"", "\"a,\"\"b\"\"\""},
-      {"two\r\nlines", "two  lines"},
-      {"\rx\ny\r", " x y "},
-      {"a,\nb", "\"a, b\""},
+// An export quotes every text with a comma or a quote; a run log only where reading needs it,
+// so a first heading holding a quote still starts the header line with FRAME. A line end would
+// cut the line, so either writes it as a blank, whatever reaches it.
+TEST(CsvFieldsTest, AppendedFieldsAreQuotedAsTheirUseNeeds) {
+  const struct {
+    std::string text, exported, runLog;
+  } cases[] = {
+      {"no quoting needed; 'ok'", "no quoting needed; 'ok'", "no quoting needed; 'ok'"},
+      {"FRAME\"X", "\"FRAME\"\"X\"", "FRAME\"X"},
+      {"say \"hi\"", "\"say \"\"hi\"\"\"", "say \"hi\""},
+      {"\"hi\"", "\"\"\"hi\"\"\"", "\"\"\"hi\"\"\""},
+      {"a,\"b\"", "\"a,\"\"b\"\"\"", "\"a,\"\"b\"\"\""},
+      {"two\r\nlines", "two  lines", "two  lines"},
+      {"\rx\ny\r", " x y ", " x y "},
+      {"a,\nb", "\"a, b\"", "\"a, b\""},
   };
-  for (const auto& [text, written] : cases) {
-    std::string line;
-    AppendField(line, text);
-    EXPECT_EQ(line, written) << text;
+  for (const auto& c : cases) {
+    std::string exported, runLog;
+    AppendField(exported, c.text);
+    AppendRunLogField(runLog, c.text);
+    EXPECT_EQ(exported, c.exported) << c.text;
+    EXPECT_EQ(runLog, c.runLog) << c.text;
   }
 }
 
