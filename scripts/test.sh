@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: a plain build and one under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: a Release build (the configuration scripts/run.sh
+# builds, benchmarks included), then the same again under AddressSanitizer +
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+echo "=== packages"
 scripts/install-deps.sh $(cat scripts/build-packages.txt)
 
 jobs=$(nproc)
@@ -11,13 +14,16 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-for variant in plain asan; do
+# release: what users build; asan: sanitizers need debug information and -O2 at most.
+for variant in release asan; do
   dir=build/test-$variant
-  sanitize=OFF
-  [ "$variant" = asan ] && sanitize=ON
-  echo "=== $variant build"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=$sanitize \
-    -DQUILLON_BUILD_BENCH=$([ "$variant" = plain ] && echo ON || echo OFF) >/dev/null
+  if [ "$variant" = release ]; then
+    options=(-DCMAKE_BUILD_TYPE=Release -DQUILLON_SANITIZE=OFF -DQUILLON_BUILD_BENCH=ON)
+  else
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_SANITIZE=ON -DQUILLON_BUILD_BENCH=OFF)
+  fi
+  echo "=== $variant build in $dir"
+  cmake -S . -B "$dir" "${options[@]}" >/dev/null
   cmake --build "$dir" -j"$jobs"
   echo "=== $variant tests"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"

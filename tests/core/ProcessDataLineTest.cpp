@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RecordingReporter.h"
+#include "RestrictFalseAlarm.h"
 #include "RunTable.h"
 
 namespace quillon {
@@ -205,7 +206,11 @@ TEST_F(ProcessDataLineTest, TheHundredAndFirstFrameFailsWithNine) {
 
 TEST_F(ProcessDataLineTest, TheEightyFirstNewNameFailsAndLaterUnknownNamesFailInFindColumn) {
   Feed("FRAME 1");
+  QUILLON_RESTRICT_FALSE_ALARM_BEGIN
+  QUILLON_RESTRICT_FALSE_ALARM_BEGIN
   for (int i = 20; i <= 80; ++i) Feed(Param("P" + std::to_string(i), "1"));
+  QUILLON_RESTRICT_FALSE_ALARM_END
+  QUILLON_RESTRICT_FALSE_ALARM_END
   EXPECT_TRUE(reporter.boxes.empty());
   Feed(Param("P81", "1"));
   EXPECT_EQ(table.ColumnCount, 81);

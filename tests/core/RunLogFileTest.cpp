@@ -9,6 +9,7 @@
 
 #include "AppTitle.h"
 #include "RecordingReporter.h"
+#include "RestrictFalseAlarm.h"
 #include "RunNotes.h"
 #include "RunTable.h"
 #include "TempFolder.h"
@@ -145,6 +146,7 @@ TEST_F(RunLogFileTest, EveryTextSurvivesARoundTrip) {
 }
 
 TEST_F(RunLogFileTest, AFullTableSavesWholeAfterTheParsersBoundsFailure) {
+  QUILLON_RESTRICT_FALSE_ALARM_BEGIN
   for (int c = 1; c <= RunTable::kMaxColumn; ++c) {
     table.Columns(c).Header = c == 1 ? "FRAME" : "H" + std::to_string(c);
     table.Columns(c).Units = "U" + std::to_string(c);
@@ -155,6 +157,7 @@ TEST_F(RunLogFileTest, AFullTableSavesWholeAfterTheParsersBoundsFailure) {
     table.Cells(RunTable::kRpmColumn, r) = "0";
     table.Cells(RunTable::kDutyCycleColumn, r) = "N/A";
   }
+  QUILLON_RESTRICT_FALSE_ALARM_END
   // As the parser leaves them after a 101st frame line and an 81st new name.
   table.RowCount = 101;
   table.ColumnCount = 81;
@@ -174,7 +177,9 @@ TEST_F(RunLogFileTest, AFullTableSavesWholeAfterTheParsersBoundsFailure) {
 TEST_F(RunLogFileTest, MoreThanTheTableHoldsIsReadAsFarAsItGoesWithOneBox) {
   auto line = [](int fields, const std::string& first, const std::string& rest) {
     std::string text = first;
+    QUILLON_RESTRICT_FALSE_ALARM_BEGIN
     for (int k = 2; k <= fields; ++k) text += "," + (k == 19 ? "" : rest + std::to_string(k));
+    QUILLON_RESTRICT_FALSE_ALARM_END
     return text + "\r\n";
   };
   std::string file = "Date:,today\r\n" + line(82, "FRAME", "H") + line(81, "", "U");

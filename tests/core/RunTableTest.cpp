@@ -4,6 +4,7 @@
 
 #include "Failure.h"
 #include "RecordingReporter.h"
+#include "RestrictFalseAlarm.h"
 
 namespace quillon {
 namespace {
@@ -54,7 +55,11 @@ TEST_F(RunTableTest, ResetGivesTheStandardDictionary) {
 
 TEST_F(RunTableTest, ResetAfterAFullRunEmptiesEverything) {
   for (int column = 0; column <= RunTable::kMaxColumn; ++column)
-    for (int row = 0; row <= RunTable::kMaxRow; ++row) table.Cells(column, row) = "x";
+    for (int row = 0; row <= RunTable::kMaxRow; ++row) {
+      QUILLON_RESTRICT_FALSE_ALARM_BEGIN
+      table.Cells(column, row) = "x";
+      QUILLON_RESTRICT_FALSE_ALARM_END
+    }
   while (table.ColumnCount < RunTable::kMaxColumn) table.AppendColumn("NEW", "U", "1");
   table.RowCount = 100;
 

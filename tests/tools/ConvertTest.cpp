@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppTitle.h"
+#include "RestrictFalseAlarm.h"
 #include "core/TempFolder.h"
 
 namespace quillon {
@@ -33,7 +34,9 @@ class ConvertTest : public ::testing::Test {
   // shellPrefix runs first in the same shell, e.g. to lower the file-size limit.
   Result Convert(const std::vector<std::string>& args, const std::string& shellPrefix = "") {
     std::string command = shellPrefix + "exec " + Quote(QUILLON_CONVERT);
+    QUILLON_RESTRICT_FALSE_ALARM_BEGIN
     for (const std::string& arg : args) command += " " + Quote(arg);
+    QUILLON_RESTRICT_FALSE_ALARM_END
     command += " 2>" + Quote(errPath) + " >/dev/null";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
