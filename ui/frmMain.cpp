@@ -14,6 +14,7 @@
 #include "FillHelp.h"
 #include "FreshSaveName.h"
 #include "Guard.h"
+#include "LogbookWindow.h"
 #include "Module1.h"
 #include "PlaceWindow.h"
 #include "ProposedSaveName.h"
@@ -31,6 +32,7 @@ constexpr int kDesignWidth = 12120;
 constexpr int kDesignHeight = 7935;
 constexpr double kButtonPoints = 13.5;
 constexpr double kHelpPoints = 9.75;
+constexpr double kSmallButtonPoints = 9.75;
 constexpr int kCapturePollMs = 500;
 
 constexpr const char* kRunLogFilter = "Text Files (*.csv)|*.csv|All Files (*.*)|*.*";
@@ -55,6 +57,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   Name(*cmdCapture, "cmdCapture");
   Name(*cmdOpen, "cmdOpen");
   Name(*cmdSave, "cmdSave");
+  Name(*cmdLogbook, "cmdLogbook");
   Name(*ubGrid1, "ubGrid1");
   Name(*picHelp, "picHelp");
   Name(*lstHelp, "lstHelp");
@@ -73,6 +76,9 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   cmdCapture->setGeometry(TwipsRect(120, 0, 2055, 615));
   cmdOpen->setGeometry(TwipsRect(2280, 0, 2055, 615));
   cmdSave->setGeometry(TwipsRect(4440, 0, 2055, 615));
+  // The logbook and the run sheet fill the rest of the row in a smaller face.
+  cmdLogbook->setFont(SansSerifFont(kSmallButtonPoints, true));
+  cmdLogbook->setGeometry(TwipsRect(6600, 0, 1635, 615));
   ubGrid1->setGeometry(TwipsRect(0, 720, 11775, 6135));
 
   picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
@@ -86,6 +92,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   connect(cmdCapture, &QPushButton::clicked, this, &frmMain::cmdCapture_Click);
   connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+  connect(cmdLogbook, &QPushButton::clicked, this, &frmMain::cmdLogbook_Click);
   connect(TabStrip1, &TabStrip::Click, this, &frmMain::TabStrip1_Click);
   connect(&CaptureCompleteTimer, &QTimer::timeout, this, &frmMain::CaptureCompleteTimer_Timer);
 
@@ -221,6 +228,25 @@ void frmMain::cmdSave_Click() {
   if (!SaveFile(state.SavedPath, context_.runNotes, context_.runTable, context_.boxes)) return;
   state.UnsavedData = false;
   setWindowTitle(Caption(state.SavedPath));
+}
+
+void frmMain::cmdLogbook_Click() {
+  if (logbook_) {
+    logbook_->show();
+    logbook_->raise();
+    logbook_->activateWindow();
+    return;
+  }
+  LogbookActions actions;
+  actions.open = [this](const std::string& path) {
+    OpenRunLog(path);
+    activateWindow();
+  };
+  auto* logbook = new LogbookWindow(context_, std::move(actions), this);
+  logbook->setAttribute(Qt::WA_DeleteOnClose);
+  logbook_ = logbook;
+  logbook->show();
+  logbook->Scan(logbook->StartFolder());
 }
 
 void frmMain::FillGrid() { quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes); }

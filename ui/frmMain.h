@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +32,8 @@ class frmMain : public QWidget {
   void OpenRunLog(const std::string& path);
   void cmdSave_Click();
   void TabStrip1_Click();
+  // Shows the logbook window, reading its folder the first time.
+  void cmdLogbook_Click();
 
   // --- Capture hand-off to and from the capture window. ---
   void cmdCapture_Click();
@@ -55,11 +58,13 @@ class frmMain : public QWidget {
   QPushButton* cmdCapture = new QPushButton(QStringLiteral("Capture"), picRunLog);
   QPushButton* cmdOpen = new QPushButton(QStringLiteral("Open"), picRunLog);
   QPushButton* cmdSave = new QPushButton(QStringLiteral("Save"), picRunLog);
+  QPushButton* cmdLogbook = new QPushButton(QStringLiteral("Logbook…"), picRunLog);
   QtGridView* ubGrid1 = new QtGridView(picRunLog);
   NotesPage* picNotes = new NotesPage(context_.boxes, this);
   QWidget* picHelp = new QWidget(this);
   QListWidget* lstHelp = new QListWidget(picHelp);
   QTimer CaptureCompleteTimer{this};
+  QPointer<QWidget> logbook_;
 };
 
 }  // namespace quillon

@@ -1,0 +1,88 @@
+#include "LogbookModel.h"
+
+#include <QColor>
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+namespace quillon {
+namespace {
+
+// Note texts are 8-bit text as in the run log; file names are in the file system's encoding.
+QString NoteText(const std::string& text) { return QString::fromLatin1(text); }
+QString NameText(const std::string& name) { return QFile::decodeName(name.c_str()); }
+
+}  // namespace
+
+void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
+  beginResetModel();
+  runs_ = std::move(runs);
+  rows_.assign(runs_.size(), Keys{});
+  for (size_t r = 0; r < runs_.size(); ++r) {
+    const RunSummary& run = runs_[r];
+    Keys& keys = rows_[r];
+    for (int c = 0; c < kLogColumnCount; ++c)
+      keys.values[static_cast<size_t>(c)] =
+          LogbookValue(run, c).value_or(std::numeric_limits<double>::quiet_NaN());
+    keys.car = NoteText(run.car);
+    keys.calibration = NoteText(run.calibration);
+    keys.fileName = NameText(run.fileName);
+    QString haystack = keys.car + u'\n' + keys.calibration + u'\n' + keys.fileName;
+    for (const std::string& line : run.lines) haystack += u'\n' + NoteText(line);
+    keys.haystack = haystack.toCaseFolded();
+  }
+  endResetModel();
+}
+
+std::optional<double> LogbookModel::Value(int row, int column) const {
+  const double value = rows_[static_cast<size_t>(row)].values[static_cast<size_t>(column)];
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+const QString& LogbookModel::Text(int row, int column) const {
+  const Keys& keys = rows_[static_cast<size_t>(row)];
+  if (column == kLogCar) return keys.car;
+  if (column == kLogCalibration) return keys.calibration;
+  return keys.fileName;
+}
+
+int LogbookModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(runs_.size());
+}
+
+int LogbookModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kLogColumnCount;
+}
+
+QVariant LogbookModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const RunSummary& run = Run(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      if (column == kLogFile) return Text(index.row(), column);
+      return NoteText(LogbookText(run, column));
+    case Qt::ToolTipRole:
+      if (!run.reason.empty()) return NoteText(run.reason);
+      if (column == kLogFile) return NameText(run.path);
+      return {};
+    case Qt::ForegroundRole:
+      if (!run.isRunLog) return QColor(Qt::gray);
+      return {};
+    case Qt::TextAlignmentRole:
+      if (LogbookColumns()[static_cast<size_t>(column)].summed)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= kLogColumnCount) return {};
+  return QString::fromLatin1(LogbookColumns()[static_cast<size_t>(section)].heading);
+}
+
+}  // namespace quillon
