@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "CompareRun.h"
+
 namespace quillon {
 
 class Clock;
@@ -32,6 +34,10 @@ struct AppContext {
   CaptureLog& captureLog;
   std::string captureLogPath;
   std::function<std::unique_ptr<SerialPort>()> makeSerialPort;
+
+  // The run the chart page lays over the current one; held here, with the rest of the
+  // application's state, so that it outlives the page.
+  CompareRun compareRun{};
 };
 
 }  // namespace quillon

@@ -61,11 +61,14 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   Name(*ubGrid1, "ubGrid1");
   Name(*picHelp, "picHelp");
   Name(*lstHelp, "lstHelp");
+  Name(*picChart, "picChart");
   Name(CaptureCompleteTimer, "CaptureCompleteTimer");
 
   TabStrip1->setGeometry(TwipsRect(0, 120, 12015, 7695));
   TabStrip1->AddTab(QStringLiteral("Run Log"), QStringLiteral("RunLog"),
                     QStringLiteral("Capture/Open/Save Run Logs"));
+  TabStrip1->AddTab(QStringLiteral("Chart"), QStringLiteral("Chart"),
+                    QStringLiteral("The run as curves"));
   TabStrip1->AddTab(QStringLiteral("Notes"), QStringLiteral("Notes"),
                     QStringLiteral("Manage Run Notes"));
   TabStrip1->AddTab(QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillon Help"));
@@ -86,6 +89,12 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   picHelp->setGeometry(TwipsRect(120, 720, 11775, 6975));
   lstHelp->setGeometry(TwipsRect(120, 240, 11535, 6060));
   lstHelp->setFont(SansSerifFont(kHelpPoints));
+
+  picChart->setGeometry(TwipsRect(120, 720, 11775, 6975));
+  // The chart cursor and the grid's current row follow each other.
+  connect(picChart, &ChartPage::RowClicked, this, [this](int row) { ubGrid1->selectRow(row - 1); });
+  connect(ubGrid1, &QTableWidget::currentCellChanged, picChart,
+          [this](int row) { picChart->ShowRow(row + 1); });
 
   CaptureCompleteTimer.setInterval(kCapturePollMs);
 
@@ -119,6 +128,7 @@ void frmMain::Form_Load() {
     setWindowTitle(QString::fromLatin1(title_));
     picHelp->hide();
     picNotes->hide();
+    picChart->hide();
     picRunLog->show();
     cmdSave->setEnabled(false);
   });
@@ -141,6 +151,7 @@ void frmMain::Form_Resize() {
       SetWidth(*picNotes, page);
       SetWidth(*ubGrid1, page - 140);
       SetWidth(*picHelp, page);
+      SetWidth(*picChart, page);
       SetWidth(*lstHelp, page - 140);
     }
     if (clientHeight > 2200) {
@@ -150,6 +161,7 @@ void frmMain::Form_Resize() {
       SetHeight(*picRunLog, page);
       SetHeight(*picNotes, page);
       SetHeight(*picHelp, page);
+      SetHeight(*picChart, page);
       SetHeight(*ubGrid1, page - 840);
       SetHeight(*lstHelp, page - 140);
     }
@@ -163,17 +175,25 @@ void frmMain::TabStrip1_Click() {
       picRunLog->show();
       picNotes->hide();
       picHelp->hide();
+      picChart->hide();
       picNotes->StoreNotes(context_.runNotes);
     } else if (key == QLatin1String("Notes")) {
       picRunLog->hide();
       picNotes->show();
       picHelp->hide();
+      picChart->hide();
       picNotes->FillNotes(context_.runNotes, context_.clock.Now());
     } else if (key == QLatin1String("Help")) {
       picHelp->show();
       picRunLog->hide();
       picNotes->hide();
+      picChart->hide();
       FillHelp(*lstHelp);
+    } else if (key == QLatin1String("Chart")) {
+      picChart->show();
+      picRunLog->hide();
+      picNotes->hide();
+      picHelp->hide();
     }
   });
 }
@@ -201,6 +221,13 @@ void frmMain::OpenRunLog(const std::string& path) {
   cmdSave->setEnabled(true);
   // The boxes show the notes just read, so a trip to another page cannot lose them.
   picNotes->ShowNotes(context_.runNotes);
+}
+
+void frmMain::CompareWith(const std::string& path) {
+  if (!picChart->CompareWith(path)) return;
+  for (int i = 0; i < TabStrip1->Tabs().count(); ++i)
+    if (TabStrip1->Tabs().tabData(i).toString() == QLatin1String("Chart"))
+      TabStrip1->Tabs().setCurrentIndex(i);
 }
 
 void frmMain::cmdSave_Click() {
@@ -249,7 +276,11 @@ void frmMain::cmdLogbook_Click() {
   logbook->Scan(logbook->StartFolder());
 }
 
-void frmMain::FillGrid() { quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes); }
+// The chart shows the same run table, so it follows every fill.
+void frmMain::FillGrid() {
+  quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes);
+  picChart->RunChanged();
+}
 
 QString frmMain::Caption(const std::string& path) const {
   return QString::fromLatin1(title_) + QStringLiteral(" - ") +

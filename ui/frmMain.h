@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "AppContext.h"
+#include "ChartPage.h"
 #include "MessageBoxes.h"
 #include "NotesPage.h"
 #include "QtGridView.h"
@@ -30,6 +31,9 @@ class frmMain : public QWidget {
   void cmdOpen_Click();
   // Open's steps after the dialog: for a path from the command line or the logbook as well.
   void OpenRunLog(const std::string& path);
+  // Lays the run log at path over the current run on the Chart page, as Compare does, and shows
+  // that page when it was read.
+  void CompareWith(const std::string& path);
   void cmdSave_Click();
   void TabStrip1_Click();
   // Shows the logbook window, reading its folder the first time.
@@ -63,6 +67,7 @@ class frmMain : public QWidget {
   NotesPage* picNotes = new NotesPage(context_.boxes, this);
   QWidget* picHelp = new QWidget(this);
   QListWidget* lstHelp = new QListWidget(picHelp);
+  ChartPage* picChart = new ChartPage(context_, this);
   QTimer CaptureCompleteTimer{this};
   QPointer<QWidget> logbook_;
 };

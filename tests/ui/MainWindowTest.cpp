@@ -33,16 +33,18 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   EXPECT_FALSE(Find<QWidget>("picRunLog").isHidden());
   EXPECT_TRUE(Find<QWidget>("picNotes").isHidden());
   EXPECT_TRUE(Find<QWidget>("picHelp").isHidden());
+  EXPECT_TRUE(Find<QWidget>("picChart").isHidden());
   EXPECT_FALSE(Button("cmdSave").isEnabled());
   EXPECT_TRUE(Button("cmdCapture").isEnabled());
   EXPECT_TRUE(Button("cmdOpen").isEnabled());
 
-  ASSERT_EQ(Tabs().count(), 3);
+  ASSERT_EQ(Tabs().count(), 4);
   EXPECT_EQ(Tabs().currentIndex(), 0);
-  const char* expected[3][3] = {{"Run Log", "RunLog", "Capture/Open/Save Run Logs"},
+  const char* expected[4][3] = {{"Run Log", "RunLog", "Capture/Open/Save Run Logs"},
+                                {"Chart", "Chart", "The run as curves"},
                                 {"Notes", "Notes", "Manage Run Notes"},
                                 {"Help", "Help", "Quillon Help"}};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Tabs().tabText(i), QLatin1String(expected[i][0]));
     EXPECT_EQ(Tabs().tabData(i).toString(), QLatin1String(expected[i][1]));
     EXPECT_EQ(Tabs().tabToolTip(i), QLatin1String(expected[i][2]));
@@ -68,16 +70,18 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
 }
 
 TEST_F(MainWindowTest, EachTabShowsOnlyItsPage) {
-  // Every page is left once for each of the other two.
+  // Every page is left once for each of the other three.
   const struct {
     const char* key;
     const char* page;
-  } visits[] = {{"Help", "picHelp"}, {"Notes", "picNotes"},   {"RunLog", "picRunLog"},
-                {"Help", "picHelp"}, {"RunLog", "picRunLog"}, {"Notes", "picNotes"},
+  } visits[] = {{"Help", "picHelp"},   {"Notes", "picNotes"},   {"RunLog", "picRunLog"},
+                {"Help", "picHelp"},   {"RunLog", "picRunLog"}, {"Notes", "picNotes"},
+                {"Help", "picHelp"},   {"Chart", "picChart"},   {"RunLog", "picRunLog"},
+                {"Chart", "picChart"}, {"Notes", "picNotes"},   {"Chart", "picChart"},
                 {"Help", "picHelp"}};
   for (const auto& visit : visits) {
     SelectTab(visit.key);
-    for (const char* page : {"picRunLog", "picNotes", "picHelp"}) {
+    for (const char* page : {"picRunLog", "picNotes", "picHelp", "picChart"}) {
       EXPECT_EQ(Find<QWidget>(page).isHidden(), std::string(page) != visit.page)
           << page << " after " << visit.key;
     }
@@ -245,6 +249,7 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowOnlyAboveTheThresholds) {
     EXPECT_EQ(grid.size(), c.grid) << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(list.size(), c.list) << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(notesPage.size(), c.notesPage) << c.client.width() << "x" << c.client.height();
+    EXPECT_EQ(Find<QWidget>("picChart").size(), Find<QWidget>("picRunLog").size());
   }
   EXPECT_EQ(grid.pos(), QPoint(0, 48));  // positions never change
   EXPECT_TRUE(boxes.boxes.empty());

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChartModel.h"
+#include "PaneChart.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPainter;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+
+namespace quillon {
+
+struct AppContext;
+class PaneView;
+
+// The Chart page: the run table as curves in stacked panes over one frame axis, the column
+// list, the cursor readout, a second run laid over the first and the notes that differ. It only
+// draws what the analysis library computes from the run tables.
+class ChartPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChartPage(AppContext& context, QWidget* parent = nullptr);
+
+  // The run table (or the compared run) changed: the page is rebuilt, at once when shown,
+  // otherwise when it is next shown.
+  void RunChanged();
+
+  // Reads the run log at path as the compared run, with the reader's own boxes. A run log that
+  // cannot be read leaves the compared run and the page as they were; returns whether it was read.
+  bool CompareWith(const std::string& path);
+
+  void cmdCompare_Click();
+  void cmdClearCompare_Click();
+  void cmdSavePicture_Click();
+
+  // Draws the panes, with the compared run when one is shown, into target (a picture, a page).
+  void RenderPanes(QPainter& painter, const QRectF& target);
+
+  // Puts the cursor on the frame of a run table row (from 1); a row without a frame hides it.
+  void ShowRow(int row);
+  std::optional<double> CursorFrame() const { return cursorFrame_; }
+
+ signals:
+  // A frame was clicked; row is the first current run row at that frame (from 1).
+  void RowClicked(int row);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Rebuild();
+  void BuildColumnList();
+  void BuildPanes();
+  void ShowNotesDifference();
+  void SetCursorFrame(std::optional<double> frame);
+  void UpdateReadout();
+  void ZoomTo(FrameRange range);
+  FrameRange WholeRun() const;
+  void ColumnTicked(QListWidgetItem* item);
+  const RunTable* Compared() const;
+
+  AppContext& context_;
+  ChartModel model_;
+  bool stale_ = true;
+  FrameRange shownRange_;
+  std::optional<double> cursorFrame_;
+  std::vector<PaneView*> panes_;
+
+  QPushButton* cmdCompare_;
+  QPushButton* cmdClearCompare_;
+  QPushButton* cmdSavePicture_;
+  QLabel* lblRuns_;
+  QWidget* paneArea_;
+  QVBoxLayout* paneLayout_;
+  QLabel* lblHint_;
+  QListWidget* lstColumns_;
+  QTableWidget* tblReadout_;
+  QListWidget* lstNotesDifference_;
+};
+
+}  // namespace quillon
