@@ -38,15 +38,12 @@ class MainWindowTest : public ::testing::Test {
   QPushButton& Button(const char* name) { return Find<QPushButton>(name); }
   QTabBar& Tabs() { return *window.findChild<QTabBar*>(); }
 
-  void SelectTab(const char* key) {
-    for (int i = 0; i < Tabs().count(); ++i) {
-      if (Tabs().tabData(i).toString() == QLatin1String(key)) {
-        Tabs().setCurrentIndex(i);
-        return;
-      }
-    }
+  int TabIndex(const char* key) {
+    for (int i = 0; i < Tabs().count(); ++i)
+      if (Tabs().tabData(i).toString() == QLatin1String(key)) return i;
     throw std::runtime_error(std::string("no tab ") + key);
   }
+  void SelectTab(const char* key) { Tabs().setCurrentIndex(TabIndex(key)); }
 
   std::string PathOf(const char* name) const {
     return QFile::encodeName(folder.filePath(QString::fromLatin1(name))).toStdString();

@@ -77,11 +77,11 @@ TEST_F(NotesFlowTest, ClearAllLastsOnlyThroughTheRunLogTab) {
 TEST_F(NotesFlowTest, ClickOnTheSelectedNotesTabFillsAgain) {
   notes.Car = "white coupe";
   window.show();
-  QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(1).center());
+  QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(TabIndex("Notes")).center());
   ASSERT_EQ(BoxText("txtCar"), "white coupe");
   Button("cmdClearNotes").click();
 
-  QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(1).center());
+  QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(TabIndex("Notes")).center());
 
   EXPECT_EQ(BoxText("txtCar"), "white coupe");
 }
