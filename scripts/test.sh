@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build (the configuration scripts/run.sh
-# builds, benchmarks included), then the same again under AddressSanitizer +
-# UndefinedBehaviorSanitizer.
+# builds, benchmarks included), the same again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then each fuzzing harness for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 echo "=== packages"
-scripts/install-deps.sh $(cat scripts/build-packages.txt)
+scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -28,3 +28,6 @@ for variant in release asan; do
   echo "=== $variant tests"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 done
+
+echo "=== fuzzing"
+scripts/fuzz.sh 30
