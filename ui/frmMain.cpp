@@ -12,6 +12,7 @@
 #include "FileDialogs.h"
 #include "FillGrid.h"
 #include "FillHelp.h"
+#include "FindPeaks.h"
 #include "FreshSaveName.h"
 #include "Guard.h"
 #include "LogbookWindow.h"
@@ -58,6 +59,8 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   Name(*cmdOpen, "cmdOpen");
   Name(*cmdSave, "cmdSave");
   Name(*cmdLogbook, "cmdLogbook");
+  Name(*cmdPrint, "cmdPrint");
+  Name(*cmdSavePdf, "cmdSavePdf");
   Name(*ubGrid1, "ubGrid1");
   Name(*picHelp, "picHelp");
   Name(*lstHelp, "lstHelp");
@@ -80,8 +83,11 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   cmdOpen->setGeometry(TwipsRect(2280, 0, 2055, 615));
   cmdSave->setGeometry(TwipsRect(4440, 0, 2055, 615));
   // The logbook and the run sheet fill the rest of the row in a smaller face.
-  cmdLogbook->setFont(SansSerifFont(kSmallButtonPoints, true));
+  for (QPushButton* button : {cmdLogbook, cmdPrint, cmdSavePdf})
+    button->setFont(SansSerifFont(kSmallButtonPoints, true));
   cmdLogbook->setGeometry(TwipsRect(6600, 0, 1635, 615));
+  cmdPrint->setGeometry(TwipsRect(8340, 0, 1455, 615));
+  cmdSavePdf->setGeometry(TwipsRect(9900, 0, 1875, 615));
   ubGrid1->setGeometry(TwipsRect(0, 720, 11775, 6135));
 
   picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
@@ -102,6 +108,8 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
   connect(cmdLogbook, &QPushButton::clicked, this, &frmMain::cmdLogbook_Click);
+  connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
+  connect(cmdSavePdf, &QPushButton::clicked, this, &frmMain::cmdSavePdf_Click);
   connect(TabStrip1, &TabStrip::Click, this, &frmMain::TabStrip1_Click);
   connect(&CaptureCompleteTimer, &QTimer::timeout, this, &frmMain::CaptureCompleteTimer_Timer);
 
@@ -269,11 +277,52 @@ void frmMain::cmdLogbook_Click() {
     OpenRunLog(path);
     activateWindow();
   };
+  actions.compare = [this](const std::string& first, const std::string& second) {
+    OpenRunLog(first);
+    CompareWith(second);
+    activateWindow();
+  };
   auto* logbook = new LogbookWindow(context_, std::move(actions), this);
   logbook->setAttribute(Qt::WA_DeleteOnClose);
   logbook_ = logbook;
   logbook->show();
   logbook->Scan(logbook->StartFolder());
+}
+
+RunSheet frmMain::CurrentRunSheet() const {
+  RunSheet sheet;
+  sheet.notes = context_.runNotes;
+  // Notes typed since the last trip to the Run Log page are in the boxes only.
+  picNotes->StoreNotes(sheet.notes);
+  const Module1& state = context_.module1;
+  if (!(capturedRun_ && state.UnsavedData)) {
+    const size_t slash = state.LastRunLogPath.rfind('/');
+    sheet.fileName = state.LastRunLogPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  }
+  sheet.peaks = FindPeaks(context_.runTable);
+  sheet.panes = [chart = picChart](QPainter& painter, const QRectF& target) {
+    chart->RenderPanes(painter, target);
+  };
+  return sheet;
+}
+
+void frmMain::cmdPrint_Click() { PrintRunSheet(this, CurrentRunSheet()); }
+
+void frmMain::cmdSavePdf_Click() {
+  const RunSheet sheet = CurrentRunSheet();
+  FileDialogRequest request;
+  request.title = "Save Run Sheet as PDF...";
+  request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
+  const std::string& last = context_.module1.LastRunLogPath;
+  request.proposedName = sheet.fileName.empty()
+                             ? FreshSaveName(FolderOf(last), sheet.notes, context_.clock.Now(),
+                                             [](const std::string&) { return false; })
+                             : ProposedSaveName(last);
+  request.proposedName.replace(request.proposedName.size() - 4, 4, ".pdf");
+  request.promptOverwrite = true;
+  const FileChoice choice = context_.fileDialogs.Save(request);
+  if (choice.cancelled || choice.path.empty()) return;
+  SaveRunSheetPdf(choice.path, sheet, context_.boxes);
 }
 
 // The chart shows the same run table, so it follows every fill.

@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "NotesPage.h"
 #include "QtGridView.h"
+#include "RunSheet.h"
 #include "TabStrip.h"
 
 namespace quillon {
@@ -38,6 +39,10 @@ class frmMain : public QWidget {
   void TabStrip1_Click();
   // Shows the logbook window, reading its folder the first time.
   void cmdLogbook_Click();
+  // The run sheet of the run shown, with the notes as the note boxes hold them now.
+  RunSheet CurrentRunSheet() const;
+  void cmdPrint_Click();
+  void cmdSavePdf_Click();
 
   // --- Capture hand-off to and from the capture window. ---
   void cmdCapture_Click();
@@ -63,6 +68,8 @@ class frmMain : public QWidget {
   QPushButton* cmdOpen = new QPushButton(QStringLiteral("Open"), picRunLog);
   QPushButton* cmdSave = new QPushButton(QStringLiteral("Save"), picRunLog);
   QPushButton* cmdLogbook = new QPushButton(QStringLiteral("Logbook…"), picRunLog);
+  QPushButton* cmdPrint = new QPushButton(QStringLiteral("Print…"), picRunLog);
+  QPushButton* cmdSavePdf = new QPushButton(QStringLiteral("Save as PDF…"), picRunLog);
   QtGridView* ubGrid1 = new QtGridView(picRunLog);
   NotesPage* picNotes = new NotesPage(context_.boxes, this);
   QWidget* picHelp = new QWidget(this);
