@@ -17,6 +17,7 @@
 #include "MainWindowFixture.h"
 #include "RecordingReporter.h"
 #include "RunLogFile.h"
+#include "TabStrip.h"
 #include "core/TempFolder.h"
 
 namespace quillon {
@@ -57,6 +58,8 @@ class LogbookWindowTest : public MainWindowTest {
     run.RowCount = 1;
     run.Cells(RunTable::kFrameColumn, 1) = "1";
     run.Cells(RunTable::kRpmColumn, 1) = slip.rpm;
+    run.Cells(RunTable::kPulseWidthColumn, 1) = "3.5";
+    run.Cells(RunTable::kMapColumn, 1) = "30.0";
     slipNotes.Date = slip.date;
     slipNotes.Time = slip.time;
     slipNotes.Car = slip.car;
@@ -115,6 +118,7 @@ TEST_F(LogbookWindowTest, ListsEveryRunWithTheReasonForAFileThatIsNone) {
   EXPECT_EQ(filter.data(filter.index(3, kLogFile), Qt::ForegroundRole).value<QColor>(),
             QColor(Qt::gray));
   EXPECT_FALSE(filter.data(filter.index(0, kLogFile), Qt::ForegroundRole).isValid());
+  EXPECT_EQ(Cell(filter, 0, kLogCar, Qt::ToolTipRole), "");
   EXPECT_EQ(Status(logbook), "4 of 4 files shown; 1 not run logs; 0 skipped");
   EXPECT_TRUE(boxes.boxes.empty());  // never a box per file
 }
@@ -184,7 +188,7 @@ TEST_F(LogbookWindowTest, DoubleClickOpensTheRunAsOpenDoes) {
   EXPECT_EQ(notes.Car, "white wagon");
   EXPECT_EQ(table.Cells(RunTable::kRpmColumn, 1), "5200");
 
-  // A file that is no run log opens as Open would open it, with the same message.
+  // A file that is no run log goes through the same steps as Open.
   logbook.OpenRow(filter.index(3, kLogCar));
   EXPECT_EQ(state.OpenedPath, runs / "2005/broken.csv");
   EXPECT_EQ(table.RowCount, 0);
@@ -236,6 +240,18 @@ TEST_F(LogbookWindowTest, CompareTakesTwoRowsInTheOrderShown) {
   EXPECT_EQ(compared, (std::vector<std::string>{runs / "2004/a.csv", runs / "2005/c.csv"}));
   select(1);
   EXPECT_FALSE(compare.isEnabled());
+}
+
+TEST_F(LogbookWindowTest, CompareOpensTheFirstRunAndLaysTheSecondOverItOnTheChart) {
+  LogbookWindow& logbook = OpenLogbook();
+  auto& view = *logbook.findChild<QTableView*>("grdRuns");
+  for (int row : {2, 0})
+    view.selectionModel()->select(logbook.Filter().index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  logbook.findChild<QPushButton*>("cmdCompare")->click();
+  EXPECT_EQ(state.OpenedPath, runs / "2004/a.csv");
+  EXPECT_EQ(window.findChild<TabStrip*>()->SelectedKey(), "Chart");
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(LogbookWindowTest, TheFolderIsRememberedAndDefaultsToThatOfTheLastOpen) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "MainWindowFixture.h"
 #include "RecordingReporter.h"
 #include "core/TempFolder.h"
@@ -29,6 +32,24 @@ TEST(RunSheetTest, SheetTextTakesTheNotesFileNameAndPeaks) {
 
   sheet.fileName.clear();
   EXPECT_EQ(SheetText(sheet).title, "red 87 coupe   19:45:10   (not saved)");
+}
+
+// The chart panes take the page between the notes and the peaks, on any paper.
+TEST(RunSheetTest, TheChartPanesFillTheMiddleOfThePage) {
+  for (const QSize paper : {QSize(2480, 3508), QSize(2550, 3300)}) {  // A4, Letter at 300 dpi
+    RunSheet sheet;
+    std::vector<QRectF> targets;
+    sheet.panes = [&](QPainter& painter, const QRectF& target) {
+      targets.push_back(painter.transform().mapRect(target));
+    };
+    QImage page(paper, QImage::Format_RGB32);
+    QPainter painter(&page);
+    PaintRunSheet(painter, QRectF(QPointF(0, 0), paper), sheet);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NEAR(targets[0].width(), paper.width(), 1);
+    EXPECT_GT(targets[0].height(), paper.height() * 0.4);
+    EXPECT_LT(targets[0].bottom(), paper.height() * 0.95);
+  }
 }
 
 TEST_F(MainWindowTest, TheRunSheetShowsNotesTypedSinceTheLastTabSwitch) {
