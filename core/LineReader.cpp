@@ -1,24 +1,33 @@
 #include "LineReader.h"
 
+#include <algorithm>
+
 namespace quillon {
+
+bool LineReader::Fill() {
+  if (at_ < end_) return true;
+  if (failed_) return false;
+  end_ = std::fread(block_.data(), 1, block_.size(), file_);
+  at_ = 0;
+  if (end_ == 0) failed_ = std::ferror(file_) != 0;
+  return end_ > 0;
+}
 
 bool LineReader::Next(std::string& line) {
   line.clear();
-  int c = 0;
-  while ((c = std::getc(file_)) != EOF) {
-    if (c == '\n') return true;
-    if (c == '\r') {
-      const int next = std::getc(file_);
-      if (next != '\n' && next != EOF) std::ungetc(next, file_);
-      return true;
-    }
-    line.push_back(static_cast<char>(c));
+  while (Fill()) {
+    const char* start = block_.data() + at_;
+    const char* last = block_.data() + end_;
+    const char* stop = std::find_if(start, last, [](char c) { return c == '\r' || c == '\n'; });
+    line.append(start, stop);
+    at_ = static_cast<size_t>(stop - block_.data());
+    if (at_ == end_) continue;  // the line goes on in the next block
+    const char lineEnd = block_[at_++];
+    // An LF right after a CR belongs to the same line end, also across blocks.
+    if (lineEnd == '\r' && Fill() && block_[at_] == '\n') ++at_;
+    return true;
   }
-  if (std::ferror(file_)) {
-    failed_ = true;
-    return false;
-  }
-  return !line.empty();
+  return !failed_ && !line.empty();
 }
 
 }  // namespace quillon
