@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ChartColumns.h"
+#include "RestrictFalseAlarm.h"
 #include "RunTable.h"
 #include "SmallTable.h"
 
@@ -23,8 +24,10 @@ std::string Points(const ChartSeries& series) {
   for (const auto& segment : series.segments) {
     if (!text.empty()) text += " | ";
     for (const ChartPoint& point : segment) {
+      QUILLON_RESTRICT_FALSE_ALARM_BEGIN
       text += "(" + std::to_string(static_cast<int>(point.frame)) + "," +
               std::to_string(point.value).substr(0, 4) + ",r" + std::to_string(point.row) + ")";
+      QUILLON_RESTRICT_FALSE_ALARM_END
     }
   }
   return text;
