@@ -121,10 +121,11 @@ Rows& TenThousandRows() {
 
 void BM_SortTenThousandRows(benchmark::State& state) {
   Rows& rows = TenThousandRows();
-  const int columns[] = {kLogDate, kLogQuarter, kLogCar, kLogPeakRpm};
-  int turn = 0;
+  // Each turn another column than the last, so that every turn sorts afresh.
+  const int columns[] = {kLogDate, kLogQuarter, kLogCar, kLogPeakRpm, kLogFile};
+  static int turn = 0;
   for (auto _ : state) {
-    rows.filter.sort(columns[turn % 4], turn % 8 < 4 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    rows.filter.sort(columns[turn % 5], turn % 10 < 5 ? Qt::AscendingOrder : Qt::DescendingOrder);
     ++turn;
     benchmark::DoNotOptimize(rows.filter.rowCount());
   }
@@ -134,9 +135,10 @@ BENCHMARK(BM_SortTenThousandRows)->Unit(benchmark::kMillisecond);
 void BM_FilterTenThousandRows(benchmark::State& state) {
   Rows& rows = TenThousandRows();
   rows.filter.sort(kLogDate);
+  // Each turn another text than the last: a car, a calibration, a file name, none.
   const QString texts[] = {QStringLiteral("wagon"), QStringLiteral("race 7"),
                            QStringLiteral("run 99"), QString()};
-  int turn = 0;
+  static int turn = 0;
   for (auto _ : state) {
     rows.filter.SetText(texts[turn++ % 4]);
     benchmark::DoNotOptimize(rows.filter.rowCount());

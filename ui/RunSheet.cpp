@@ -186,7 +186,8 @@ QPageSize SheetPageSize() {
 }
 
 bool PrintRunSheet(QWidget* parent, const RunSheet& sheet) {
-  QPrinter printer(QPrinter::HighResolution);
+  // At screen resolution the pages' point sizes match the layout; the output stays vector.
+  QPrinter printer(QPrinter::ScreenResolution);
   QPrintDialog dialog(&printer, parent);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -204,7 +205,7 @@ bool SaveRunSheetPdf(const std::string& path, const RunSheet& sheet, Reporter& r
       QPdfWriter writer(&pdf);
       writer.setPageSize(SheetPageSize());
       writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-      writer.setResolution(300);
+      writer.setResolution(96);  // as the printer: point sizes match the layout
       writer.setTitle(SheetText(sheet).title);
       writer.setCreator(QString::fromLatin1(ApplicationTitle()));
       QPainter painter;
