@@ -278,6 +278,39 @@ TEST_F(LogbookWindowTest, ANewScanReplacesOneUnderWay) {
   EXPECT_EQ(Column(logbook.Filter(), kLogFile), (std::vector<std::string>{"a.csv", "b.csv"}));
 }
 
+// Cancel before the folder has been walked: the end comes on the event loop, so it is certain.
+TEST_F(LogbookWindowTest, CancelEndsTheScanWithWhatWasRead) {
+  LogbookWindow logbook(context, {});
+  QSignalSpy finished(&logbook, &LogbookWindow::ScanFinished);
+  logbook.Scan(runs.Path().native());
+  logbook.findChild<QPushButton*>("cmdCancel")->click();
+  ASSERT_TRUE(finished.wait(10000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(logbook.Model().rowCount(), 0);
+  EXPECT_EQ(Status(logbook), "Scan cancelled. 0 of 0 files shown; 0 not run logs; 0 skipped");
+  EXPECT_TRUE(logbook.findChild<QPushButton*>("cmdCancel")->isHidden());
+
+  logbook.Scan(runs.Path().native());  // and the next scan reads them all
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(logbook.Model().rowCount(), 4);
+}
+
+// A name that is no UTF-8 is shown as well as it can be and opened by its own bytes.
+TEST_F(LogbookWindowTest, AFileNameInAnyEncodingOpensByItsOwnBytes) {
+  TempFolder other;
+  const std::string latin1 = other / "caf\xe9 run.csv";
+  WriteBytes(latin1, ReadBytes(runs / "2004/a.csv"));
+  std::string opened;
+  LogbookWindow logbook(context, {[&](const std::string& path) { opened = path; }, {}});
+  QSignalSpy finished(&logbook, &LogbookWindow::ScanFinished);
+  logbook.Scan(other.Path().native());
+  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_EQ(logbook.Filter().rowCount(), 1);
+  EXPECT_TRUE(Cell(logbook.Filter(), 0, kLogFile).startsWith("caf"));
+  logbook.OpenRow(logbook.Filter().index(0, kLogFile));
+  EXPECT_EQ(opened, latin1);
+}
+
 TEST_F(LogbookWindowTest, AMissingFolderIsOneSkippedEntry) {
   LogbookWindow logbook(context, {});
   QSignalSpy finished(&logbook, &LogbookWindow::ScanFinished);
