@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <memory>
 
 #include "AppContext.h"
@@ -34,8 +36,8 @@ constexpr const char* kRunLogFilter = "Text Files (*.csv)|*.csv|All Files (*.*)|
 constexpr const char* kPictureFilter = "PNG Picture (*.png)|*.png|PDF Document (*.pdf)|*.pdf";
 constexpr const char* kSettingsSection = "Chart";
 constexpr const char* kSettingsKey = "Columns";
-constexpr int kMinimumPaneHeight = 110;
-constexpr int kSideWidth = 230;
+constexpr int kMinimumPaneHeight = 130;
+constexpr int kSideWidth = 290;
 
 QString Latin1(const std::string& text) { return QString::fromLatin1(text); }
 
@@ -221,6 +223,8 @@ void ChartPage::BuildPanes() {
     connect(view, &PaneView::ZoomReset, this, [this] { ZoomTo(WholeRun()); });
     paneLayout_->addWidget(view, 1);
     panes_.push_back(view);
+    connect(view->chart(), &QChart::plotAreaChanged, this, &ChartPage::AlignPanes,
+            Qt::QueuedConnection);
   }
   lblHint_->setVisible(model_.Empty());
   lblHint_->raise();
@@ -228,12 +232,19 @@ void ChartPage::BuildPanes() {
   paneArea_->setUpdatesEnabled(true);
 }
 
+void ChartPage::AlignPanes() {
+  std::vector<QChart*> charts;
+  for (PaneView* pane : panes_) charts.push_back(pane->chart());
+  AlignPlotAreas(charts);
+}
+
 void ChartPage::ZoomTo(FrameRange range) {
   if (!(range.last > range.first)) return;
   shownRange_ = range;
   for (PaneView* pane : panes_) {
     const auto axes = pane->chart()->axes(Qt::Horizontal);
-    if (!axes.isEmpty()) axes.front()->setRange(range.first, range.last);
+    if (auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front()))
+      SetFrameTicks(*axis, range);
   }
 }
 
@@ -349,7 +360,7 @@ void ChartPage::RenderPanes(QPainter& painter, const QRectF& target) {
   if (context_.compareRun.Shown()) {
     constexpr double kKeyHeight = 24;
     QFont font = painter.font();
-    font.setPointSizeF(9);
+    font.setPixelSize(13);  // in the layout's units, so the same on a screen and on paper
     painter.setFont(font);
     painter.drawText(QRectF(4, 0, kLogicalWidth - 8, kKeyHeight), Qt::AlignVCenter,
                      QStringLiteral("Solid: this run") + QStringLiteral("    Dashed: ") +
@@ -361,16 +372,19 @@ void ChartPage::RenderPanes(QPainter& painter, const QRectF& target) {
   const double paneHeight = (logicalHeight - top) / static_cast<double>(panes.size());
   const QString frameTitle =
       model_.currentPlaces.byRowNumber ? QStringLiteral("Row") : QStringLiteral("FRAME");
+  QGraphicsScene scene;
+  std::vector<QChart*> charts;
+  const double panesTop = top;
   for (const ChartPane& pane : panes) {
-    QGraphicsScene scene;
     QChart* chart = BuildPaneChart(pane, shownRange_, frameTitle);
     scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, kLogicalWidth, paneHeight));
-    AlignPlotArea(*chart, QSizeF(kLogicalWidth, paneHeight));
-    scene.setSceneRect(QRectF(0, 0, kLogicalWidth, paneHeight));
-    scene.render(&painter, QRectF(0, top, kLogicalWidth, paneHeight), scene.sceneRect());
+    chart->setGeometry(QRectF(0, top, kLogicalWidth, paneHeight));
+    charts.push_back(chart);
     top += paneHeight;
   }
+  AlignPlotAreas(charts);
+  const QRectF drawn(0, panesTop, kLogicalWidth, top - panesTop);
+  scene.render(&painter, drawn, drawn);
   painter.restore();
 }
 

@@ -64,6 +64,7 @@ class ChartPage : public QWidget {
   void SetCursorFrame(std::optional<double> frame);
   void UpdateReadout();
   void ZoomTo(FrameRange range);
+  void AlignPanes();
   FrameRange WholeRun() const;
   void ColumnTicked(QListWidgetItem* item);
   const RunTable* Compared() const;

@@ -1,17 +1,21 @@
 #include "PaneChart.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ChartModel.h"
 
 namespace quillon {
 namespace {
+
+constexpr int kMargin = 2;
 
 const std::array<QColor, 6> kColours{QColor(0, 90, 200),   QColor(210, 40, 40),
                                      QColor(20, 150, 60),  QColor(230, 130, 0),
@@ -28,6 +32,7 @@ QValueAxis* ValueAxis(const QString& title) {
   axis->setTitleFont(font);
   axis->setLabelsFont(font);
   axis->setTickCount(3);
+  axis->setLabelFormat(QStringLiteral("%g"));
   return axis;
 }
 
@@ -66,8 +71,8 @@ void FitValues(QValueAxis& axis, double low, double high) {
     low -= 1;
     high += 1;
   }
-  const double margin = (high - low) * 0.05;
-  axis.setRange(low - margin, high + margin);
+  axis.setRange(low, high);
+  axis.applyNiceNumbers();
 }
 
 }  // namespace
@@ -75,17 +80,18 @@ void FitValues(QValueAxis& axis, double low, double high) {
 QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& frameTitle) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
-  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
   chart->setBackgroundRoundness(0);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->setContentsMargins(0, 0, 0, 0);
   QFont legendFont = chart->legend()->font();
   legendFont.setPointSizeF(8);
   chart->legend()->setFont(legendFont);
 
   auto* x = ValueAxis(frameTitle);
   x->setRange(range.first, range.last);
-  x->setTickCount(7);
-  x->setLabelFormat(QStringLiteral("%.0f"));
+  SetFrameTicks(*x, range);
   x->setTitleVisible(false);
   chart->addAxis(x, Qt::AlignBottom);
 
@@ -132,10 +138,52 @@ QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& f
   return chart;
 }
 
-void AlignPlotArea(QChart& chart, QSizeF size) {
-  constexpr double kLeft = 72, kRight = 72, kTop = 26, kBottom = 24;
-  chart.setPlotArea(QRectF(kLeft, kTop, std::max(1.0, size.width() - kLeft - kRight),
-                           std::max(1.0, size.height() - kTop - kBottom)));
+void SetFrameTicks(QValueAxis& axis, FrameRange range) {
+  // A tick on every multiple of a round step (1, 2, 5, 10, 20 ...), about six of them.
+  const double span = std::max(range.last - range.first, 1e-9);
+  double step = std::pow(10.0, std::floor(std::log10(span / 6)));
+  for (const double factor : {2.0, 2.5, 5.0, 10.0}) {
+    if (span / step <= 8) break;
+    step = std::pow(10.0, std::floor(std::log10(span / 6))) * factor;
+  }
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0);
+  axis.setTickInterval(step);
+  axis.setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%g"));
+  axis.setRange(range.first, range.last);
+}
+
+bool AlignPlotAreas(const std::vector<QChart*>& charts) {
+  // The inset each chart's axes take by themselves, without the margin added here.
+  struct Inset {
+    double left, right;
+  };
+  std::vector<Inset> natural;
+  Inset widest{0, 0};
+  for (QChart* chart : charts) {
+    if (chart->size().isEmpty()) return false;  // not laid out on a screen or page yet
+    chart->layout()->activate();                // the plot area of the margins it has now
+    const QRectF area = chart->plotArea();
+    const QMargins margins = chart->margins();
+    const Inset inset{area.left() - (margins.left() - kMargin),
+                      chart->size().width() - area.right() - (margins.right() - kMargin)};
+    natural.push_back(inset);
+    widest.left = std::max(widest.left, inset.left);
+    widest.right = std::max(widest.right, inset.right);
+  }
+  bool changed = false;
+  for (size_t k = 0; k < charts.size(); ++k) {
+    QMargins margins = charts[k]->margins();
+    const int left = kMargin + static_cast<int>(std::lround(widest.left - natural[k].left));
+    const int right = kMargin + static_cast<int>(std::lround(widest.right - natural[k].right));
+    if (left == margins.left() && right == margins.right()) continue;
+    margins.setLeft(left);
+    margins.setRight(right);
+    charts[k]->setMargins(margins);
+    charts[k]->layout()->activate();
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace quillon

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QSizeF>
 #include <QString>
+#include <vector>
 
 class QChart;
+class QValueAxis;
 
 namespace quillon {
 
@@ -20,8 +21,12 @@ struct FrameRange {
 // (a second unit on the right). Animations off: a chart is rebuilt whenever the run changes.
 QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& frameTitle);
 
-// Gives a pane's chart its plot area within size, with the same margins in every pane, so the
-// frame axes of stacked panes line up whatever their value labels take.
-void AlignPlotArea(QChart& chart, QSizeF size);
+// Puts the frame axis on range, with a tick on every multiple of a round step.
+void SetFrameTicks(QValueAxis& axis, FrameRange range);
+
+// Widens the margins of stacked panes' charts so that their plot areas, and so their frame
+// axes, line up whatever width their value labels and titles take. Charts laid out already.
+// Returns whether a margin changed (the charts then lay out again).
+bool AlignPlotAreas(const std::vector<QChart*>& charts);
 
 }  // namespace quillon

@@ -6,8 +6,6 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "PaneChart.h"
-
 namespace quillon {
 namespace {
 
@@ -109,7 +107,6 @@ void PaneView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PaneView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  AlignPlotArea(*chart(), size());
   PlaceCursor();
 }
 

@@ -233,6 +233,20 @@ TEST_F(ChartPageTest, CursorAndGridRowFollowEachOtherWithoutRebuildingCurves) {
   EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->points(), points);
 }
 
+TEST_F(ChartPageTest, PanesLineUpOnTheFrameAxis) {
+  // Value labels of different widths and a second axis on the right in some panes only.
+  Open(kSample);
+  ShowChart();
+  QApplication::processEvents();
+  ASSERT_EQ(Panes().size(), 6);
+  const QRectF first = Panes()[0]->chart()->plotArea();
+  for (QChartView* pane : Panes()) {
+    const QRectF area = pane->chart()->plotArea();
+    EXPECT_NEAR(area.left(), first.left(), 1);
+    EXPECT_NEAR(area.right(), first.right(), 1);
+  }
+}
+
 TEST_F(ChartPageTest, DraggingZoomsEveryPaneTogether) {
   Open(kSample);
   ShowChart();

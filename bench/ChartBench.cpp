@@ -1,0 +1,146 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <string>
+
+#include "AppContext.h"
+#include "AppTitle.h"
+#include "CaptureLog.h"
+#include "ChartModel.h"
+#include "ChartPage.h"
+#include "CountingReporter.h"
+#include "FakeClock.h"
+#include "FakeFileDialogs.h"
+#include "FakeMessageBoxes.h"
+#include "FullRun.h"
+#include "MemorySettingsStore.h"
+#include "Module1.h"
+#include "RunLogFile.h"
+#include "RunNotes.h"
+#include "RunTable.h"
+
+namespace quillon {
+namespace {
+
+void UntilIdle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Every column of the table ticked: a pane for each.
+ColumnChoice EveryColumn(const RunTable& table) {
+  ColumnChoice choice;
+  for (const ChartColumn& column : ChartColumns(table)) choice.shown.insert(column.label);
+  return choice;
+}
+
+struct ChartState {
+  RunTable table;
+  RunNotes notes;
+  Module1 module1;
+  FakeMessageBoxes boxes;
+  FakeFileDialogs dialogs;
+  FakeClock clock;
+  MemorySettingsStore settings;
+  CaptureLog captureLog;
+  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
+};
+
+void ReadSample(RunTable& table, RunNotes& notes, Reporter& reporter) {
+  ClearArrays(table, reporter);
+  ReadFile(QUILLON_SAMPLES "/run-log.csv", notes, table, reporter);
+}
+
+// The data of every pane (series with gaps, panes, frames) for a full 100 x 80 run.
+void BM_ChartDataFullRun(benchmark::State& state) {
+  CountingReporter reporter;
+  RunNotes notes;
+  RunTable table;
+  FillFullRun(notes, table, reporter);
+  const ColumnChoice every = EveryColumn(table);
+  size_t panes = 0;
+  for (auto _ : state) {
+    const ChartModel model = BuildChart(table, nullptr, every);
+    panes = model.panes.size();
+    benchmark::DoNotOptimize(model.frames.data());
+  }
+  if (panes != 79) state.SkipWithError("not every column got a pane");
+  state.counters["panes"] = static_cast<double>(panes);
+}
+BENCHMARK(BM_ChartDataFullRun)->Unit(benchmark::kMicrosecond);
+
+// The data of the default panes for the sample laid over itself.
+void BM_ChartDataSampleCompared(benchmark::State& state) {
+  CountingReporter reporter;
+  RunNotes notes;
+  RunTable table;
+  ReadSample(table, notes, reporter);
+  for (auto _ : state) {
+    const ChartModel model = BuildChart(table, &table, {});
+    benchmark::DoNotOptimize(model.frames.data());
+  }
+}
+BENCHMARK(BM_ChartDataSampleCompared)->Unit(benchmark::kMicrosecond);
+
+// The shown Chart page rebuilt for a run and drawn offscreen: the data, a chart per pane with
+// its curves, layout and painting. range(0) = 1: the full run with every column ticked;
+// 0: the sample compared with itself, default panes.
+void BM_ChartPageRebuild(benchmark::State& state) {
+  ChartState app;
+  CountingReporter reporter;
+  const bool full = state.range(0) == 1;
+  if (full) {
+    FillFullRun(app.notes, app.table, reporter);
+    app.settings.SaveSetting(ApplicationTitle(), "Chart", "Columns",
+                             ChoiceText(EveryColumn(app.table)));
+  } else {
+    ReadSample(app.table, app.notes, reporter);
+    ReadSample(app.context.compareRun.table, app.context.compareRun.notes, reporter);
+    app.context.compareRun.path = QUILLON_SAMPLES "/run-log.csv";
+  }
+  ChartPage page(app.context);
+  page.resize(785, 465);
+  page.show();
+  UntilIdle();
+  for (auto _ : state) {
+    page.RunChanged();
+    UntilIdle();
+  }
+  state.counters["panes"] = static_cast<double>(page.findChildren<QChartView*>().size());
+}
+BENCHMARK(BM_ChartPageRebuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A cursor move on the shown page of the sample compared with itself: the line moves and the
+// readout changes, no curve is rebuilt.
+void BM_ChartCursorMove(benchmark::State& state) {
+  ChartState app;
+  CountingReporter reporter;
+  ReadSample(app.table, app.notes, reporter);
+  ReadSample(app.context.compareRun.table, app.context.compareRun.notes, reporter);
+  app.context.compareRun.path = QUILLON_SAMPLES "/run-log.csv";
+  ChartPage page(app.context);
+  page.resize(785, 465);
+  page.show();
+  UntilIdle();
+  int row = 1;
+  for (auto _ : state) {
+    page.ShowRow(row);
+    UntilIdle();
+    row = row % 60 + 1;
+  }
+}
+BENCHMARK(BM_ChartCursorMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillon
+
+int main(int argc, char** argv) {
+  // No screen is needed for the figures.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
