@@ -9,7 +9,9 @@
 #include "Module1.h"
 #include "ProcessDataLine.h"
 #include "Reporter.h"
+#include "SplitLines.h"
 #include "TextBox.h"
+#include "UnparsedLines.h"
 
 namespace quillon {
 namespace {
@@ -17,27 +19,23 @@ namespace {
 constexpr char kBackspace = 8;
 constexpr char kLineFeed = 10;
 constexpr char kCarriageReturn = 13;
-// The box stays bounded: past this many characters its oldest ones are dropped.
-constexpr int32_t kBoxLimit = 16000;
-constexpr int32_t kBoxDrop = 4096;
 
-// Backspaces delete the character before them; one that starts the block selects the box's last
-// character instead, so the insertion at the end replaces it.
-void ApplyBackspaces(TextBox& box, int32_t boxLength, std::string& text) {
+// Backspaces delete the character before them. Returns true when one starts the block: it
+// deletes the box's last character instead, however many there are.
+bool ApplyBackspaces(std::string& text) {
+  bool deletesFromBox = false;
   std::string kept;
   kept.reserve(text.size());
   for (const char c : text) {
-    if (c != kBackspace) {
+    if (c != kBackspace)
       kept += c;
-    } else if (!kept.empty()) {
+    else if (!kept.empty())
       kept.pop_back();
-    } else if (boxLength > 0) {
-      // An empty box has nothing to delete: the backspace is dropped without a report.
-      box.SetSelStart(boxLength - 1);
-      box.SetSelLength(1);
-    }
+    else
+      deletesFromBox = true;
   }
   text = std::move(kept);
+  return deletesFromBox;
 }
 
 void WriteToCaptureLog(const Assembly& assembly, const std::string& line) {
@@ -47,46 +45,72 @@ void WriteToCaptureLog(const Assembly& assembly, const std::string& line) {
   }
 }
 
-// Each line break shows as CR LF in the box.
-std::string DisplayForm(const std::string& text) {
-  std::string shown;
-  shown.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    shown += c;
-    if (c == kCarriageReturn) shown += kLineFeed;
-  }
-  return shown;
+void CompleteLine(const Assembly& assembly, const std::string& line) {
+  WriteToCaptureLog(assembly, line);
+  if (assembly.unparsed != nullptr)
+    assembly.unparsed->Parse(assembly.runTable, assembly.reporter, line);
+  else
+    ProcessDataLine(assembly.runTable, assembly.reporter, line);
+}
+
+// Where to cut the first count characters off text without splitting a CR LF line break.
+size_t CutPoint(const std::string& text, size_t count) {
+  if (count >= text.size()) return text.size();
+  return count > 0 && text[count - 1] == kCarriageReturn && text[count] == kLineFeed ? count + 1
+                                                                                     : count;
+}
+
+void DropFront(TextBox& box, int32_t count) {
+  const std::string text = box.Text();
+  box.SetText(text.substr(CutPoint(text, static_cast<size_t>(count))));
 }
 
 }  // namespace
 
 void AppendReceivedText(const Assembly& assembly, std::string_view block) {
   TextBox& box = assembly.box;
-  int32_t boxLength = box.TextLength();
-  if (boxLength > kBoxLimit) {
-    box.SetText(box.Text().substr(kBoxDrop));
-    boxLength = box.TextLength();
-  }
-  box.SetSelStart(boxLength);
+  if (box.TextLength() > kBoxLimit) DropFront(box, kBoxDrop);
 
   std::string text(block);
-  ApplyBackspaces(box, boxLength, text);
-  std::erase(text, kLineFeed);
+  const bool deletesFromBox = ApplyBackspaces(text);
+  Module1& state = assembly.module1;
+  std::string shown = SplitLines(text, state.PendingLine, state.PendingLineEnd,
+                                 [&](const std::string& line) { CompleteLine(assembly, line); });
 
-  std::string& pending = assembly.module1.PendingLine;
-  std::string_view rest = text;
-  for (size_t end = rest.find(kCarriageReturn); end != std::string_view::npos;
-       end = rest.find(kCarriageReturn)) {
-    pending.append(rest.substr(0, end));
-    WriteToCaptureLog(assembly, pending);
-    ProcessDataLine(assembly.runTable, assembly.reporter, pending);
-    pending.clear();
-    rest.remove_prefix(end + 1);
+  // A block that would take the box past its bound leaves only the last kBoxLimit characters.
+  int32_t boxLength = box.TextLength();
+  const auto kept = [&] { return boxLength - (deletesFromBox && boxLength > 0 ? 1 : 0); };
+  const int64_t after = int64_t{kept()} + static_cast<int64_t>(shown.size());
+  if (after > kBoxLimit + kBoxDrop) {
+    const int64_t excess = after - kBoxLimit;
+    if (excess >= kept()) {
+      box.SetText({});
+      shown.erase(0, CutPoint(shown, static_cast<size_t>(excess - kept())));
+    } else {
+      DropFront(box, static_cast<int32_t>(excess));
+    }
+    boxLength = box.TextLength();
   }
-  pending.append(rest);
 
-  const std::string shown = DisplayForm(text);
+  box.SetSelStart(boxLength);
+  if (deletesFromBox && boxLength > 0) {
+    box.SetSelStart(boxLength - 1);
+    box.SetSelLength(1);
+  }
   box.SetSelText(shown);
+  box.SetSelStart(box.TextLength());
+}
+
+void EndPendingLine(const Assembly& assembly) {
+  Module1& state = assembly.module1;
+  state.PendingLineEnd = LineEndState::kNone;
+  if (state.PendingLine.empty()) return;
+  // Logged as received, but not parsed: its value may be cut short (2400 read as 24).
+  WriteToCaptureLog(assembly, state.PendingLine);
+  state.PendingLine.clear();
+  TextBox& box = assembly.box;
+  box.SetSelStart(box.TextLength());
+  box.SetSelText("\r\n");
   box.SetSelStart(box.TextLength());
 }
 
