@@ -43,6 +43,8 @@ class SerialPort {
   virtual void SendText(char character) = 0;
   // The code of the notification being delivered right now.
   virtual int GetEventCode() const = 0;
+  // The device behind the port number, as the last opening found it (e.g. "/dev/ttyUSB0").
+  virtual std::string GetDevice() const = 0;
 
   // PortEvent: called once per port event on the user-interface thread.
   void SetPortEventHandler(std::function<void()> handler) { portEvent_ = std::move(handler); }

@@ -12,4 +12,6 @@ std::string ConnectTimeText(int64_t elapsedSeconds) {
   return text;
 }
 
+int64_t RoundedSeconds(int64_t elapsedMs) { return elapsedMs < 0 ? 0 : (elapsedMs + 500) / 1000; }
+
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "PortNotification.h"
 
+#include "PortDevices.h"
 #include "SerialPort.h"
 
 namespace quillon {
@@ -30,6 +31,12 @@ NotificationTexts TextsForEvent(int code) {
     default:
       return {"", "Unknown error or event"};
   }
+}
+
+std::string PortWentAwayText(int16_t portNumber, const std::string& device) {
+  // The dash is UTF-8, as the boxes read their texts.
+  return "The scanner's port " + PortName(portNumber) + " (" + device +
+         ") went away \u2014 is the cable unplugged?";
 }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quillon {
@@ -13,5 +14,9 @@ struct NotificationTexts {
 };
 
 NotificationTexts TextsForEvent(int code);
+
+// What the capture window says when the port's device went away while open (an adapter
+// unplugged), e.g. "The scanner's port Com1 (/dev/ttyUSB0) went away — is the cable unplugged?".
+std::string PortWentAwayText(int16_t portNumber, const std::string& device);
 
 }  // namespace quillon

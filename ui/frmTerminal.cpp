@@ -24,7 +24,9 @@
 #include "PortNotification.h"
 #include "PortWarning.h"
 #include "QtTextBox.h"
+#include "ReadableColour.h"
 #include "ReceivedText.h"
+#include "SerialFailures.h"
 #include "SerialPort.h"
 #include "StoredPortSettings.h"
 #include "Twips.h"
@@ -38,6 +40,7 @@ constexpr const char* kErrorBoxTitle = "Click Cancel to quit, OK to ignore.";
 const QString kStatus = QStringLiteral("Status");
 const QString kSettings = QStringLiteral("Settings");
 const QString kConnectTime = QStringLiteral("ConnectTime");
+const QString kUnparsed = QStringLiteral("Unparsed");
 
 QLabel* MakeLamp(QWidget& frame, const char* name, const QColor& colour) {
   auto* lamp = new QLabel(&frame);
@@ -117,6 +120,8 @@ void frmTerminal::BuildControls() {
   MakePanel(*sbrStatus_, kStatus, "Status:", "Communications Port Status", 2);
   MakePanel(*sbrStatus_, kSettings, "Settings:", "Communications Port Settings", 2);
   MakePanel(*sbrStatus_, kConnectTime, "", "Connect Time", 1);
+  // "17 lines not understood", shown only when the parser failed on some.
+  MakePanel(*sbrStatus_, kUnparsed, "", "", 2)->hide();
 
   Timer1_.setInterval(1000);
   connect(&Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -127,24 +132,41 @@ void frmTerminal::BuildControls() {
 void frmTerminal::Form_Load() {
   Guard(context_.boxes, "Form_Load(frmTerminal)", [&] {
     txtTerm_->clear();
-    QPalette palette = txtTerm_->palette();
-    palette.setColor(QPalette::Text, Qt::blue);
-    txtTerm_->setPalette(palette);
+    ColourTextBox();
 
     if (const QScreen* display = screen()) {
       const QRect area = display->availableGeometry();
       move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 
-    ApplyStoredPortSettings(context_.settings, *MSComm1_);
+    // Before the stored settings, which may fail: a replay must still name the raw log it
+    // reads, and no half line of an earlier capture may join this one's first.
     context_.module1.PendingLine.clear();
+    context_.module1.PendingLineEnd = LineEndState::kNone;
     context_.captureLog.CaptureLogPath = context_.captureLogPath;
-    txtTerm_->setToolTip(
-        QStringLiteral("Raw capture log: %1\nDouble-click to read it in again.")
-            .arg(QFile::decodeName(QByteArray::fromStdString(context_.captureLogPath))));
     context_.captureLog.Close();
+    unparsed_.Clear();
+    unparsedShown_ = -1;
+    ShowUnparsed();
+
+    ApplyStoredPortSettings(context_.settings, *MSComm1_);
     if (!MSComm1_->IsOpen()) mnuOpen_Click();
   });
+}
+
+// Blue text, as the scanner's printout has always shown, in a shade that reads on the box's
+// background in light and dark themes alike.
+void frmTerminal::ColourTextBox() {
+  QPalette colours = txtTerm_->palette();
+  const QColor background = palette().color(QPalette::Base);
+  colours.setColor(QPalette::Base, background);
+  colours.setColor(QPalette::Text, ReadableColour(Qt::blue, background));
+  txtTerm_->setPalette(colours);
+}
+
+void frmTerminal::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) ColourTextBox();
 }
 
 void frmTerminal::resizeEvent(QResizeEvent* event) {
@@ -179,6 +201,7 @@ void frmTerminal::closeEvent(QCloseEvent* event) {
 }
 
 void frmTerminal::Form_Unload() {
+  reconnect_.Stop();
   Guard(context_.boxes, "Form_Unload(frmTerminal)", [&] {
     if (MSComm1_->IsOpen()) mnuOpen_Click();
   });
@@ -192,6 +215,8 @@ void frmTerminal::mnuOpen_Click() { RunToggle(false); }
 void frmTerminal::TogglePortForDialog() { RunToggle(true); }
 
 void frmTerminal::RunToggle(bool failureToCaller) {
+  // Whoever opens or closes the port now decides; the watch for a lost device ends.
+  reconnect_.Stop();
   SerialPort& port = *MSComm1_;
   if (failureToCaller)
     port.SetOpen(!port.IsOpen());
@@ -202,7 +227,9 @@ void frmTerminal::RunToggle(bool failureToCaller) {
     ShowPortOpen();
   } else {
     ShowPortClosed();
-    if (context_.captureLog.CaptureLogOpen) context_.captureLog.Close();
+    // The settings dialog closes and reopens the port to apply new settings: the capture goes
+    // on, and so does its raw log, which would otherwise start afresh and lose its first part.
+    if (!failureToCaller && context_.captureLog.CaptureLogOpen) context_.captureLog.Close();
   }
 }
 
@@ -229,7 +256,7 @@ void frmTerminal::ShowPortClosed() {
 }
 
 void frmTerminal::StartConnectTimer() {
-  ConnectStart_ = context_.clock.Now();
+  ConnectStart_ = context_.clock.ElapsedMs();
   Timer1_.start();
 }
 
@@ -239,7 +266,7 @@ void frmTerminal::StopConnectTimer() {
 }
 
 void frmTerminal::Timer1_Timer() {
-  const qint64 elapsed = ConnectStart_.secsTo(context_.clock.Now());
+  const int64_t elapsed = RoundedSeconds(context_.clock.ElapsedMs() - ConnectStart_);
   SetPanel(kConnectTime, QString::fromLatin1(ConnectTimeText(elapsed)));
 }
 
@@ -252,8 +279,15 @@ void frmTerminal::MSComm1_OnComm() { notifications_.Deliver(MSComm1_->GetEventCo
 
 void frmTerminal::HandleNotification(int code) {
   Guard(context_.boxes, "MSComm1_OnComm(frmTerminal)", [&] {
+    if (code == kDeviceFailedEvent) {
+      PortWentAway();
+      return;
+    }
     const NotificationTexts texts = TextsForEvent(code);
-    if (code == SerialPort::kReceive) AppendReceivedText(MakeAssembly(), MSComm1_->ReadInput());
+    if (code == SerialPort::kReceive) {
+      AppendReceivedText(MakeAssembly(), MSComm1_->ReadInput());
+      ShowUnparsed();
+    }
 
     if (!texts.eventText.empty()) {
       SetPanel(kStatus, "Status: " + QString::fromLatin1(texts.eventText));
@@ -267,6 +301,46 @@ void frmTerminal::HandleNotification(int code) {
   });
   // After Cancel, or when the port closed itself, the lamps must not go on showing it open.
   ShowPortState();
+}
+
+// The port closed itself: the racer sees that at once (lamps, clock), the line cut in its middle
+// is ended, and the window watches for the device to come back.
+void frmTerminal::PortWentAway() {
+  ShowPortState();
+  EndPendingLine(MakeAssembly());
+  ShowUnparsed();
+  const std::string text = PortWentAwayText(MSComm1_->GetPortNumber(), MSComm1_->GetDevice());
+  SetPanel(kStatus, QStringLiteral("Status: Port lost"));
+  Timer2_.stop();  // the panel says so until the port is back
+  reconnect_.Watch();
+  context_.boxes.Warning(text);
+}
+
+void frmTerminal::Reconnected() {
+  ShowPortOpen();
+  SetPanel(kStatus, QStringLiteral("Status: Reconnected"));
+}
+
+void frmTerminal::ShowUnparsed() {
+  const int count = unparsed_.Count();
+  if (count == unparsedShown_) return;
+  unparsedShown_ = count;
+  auto* panel = sbrStatus_->findChild<QLabel*>(kUnparsed);
+  QString tip = QStringLiteral("Raw capture log: %1\nDouble-click to read it in again.")
+                    .arg(QFile::decodeName(QByteArray::fromStdString(context_.captureLogPath)));
+  if (count == 0) {
+    panel->hide();
+    txtTerm_->setToolTip(tip);
+    return;
+  }
+  const QString listing = QString::fromLatin1(UnparsedListing(unparsed_));
+  const QString countText = QString::fromLatin1(UnparsedCountText(count));
+  panel->setText(countText);
+  panel->setToolTip(Qt::convertFromPlainText(listing, Qt::WhiteSpaceNoWrap));
+  panel->show();
+  tip += "\n\n" + countText + ":\n" + listing;
+  // Received noise may look like markup: the tip is always shown as the plain text it is.
+  txtTerm_->setToolTip(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
 }
 
 void frmTerminal::ShowProperties() {
@@ -291,7 +365,11 @@ void frmTerminal::txtTerm_DblClick() {
   if (context_.captureLog.CaptureLogOpen) return;
   context_.boxes.Show(ApplicationTitle(), "Reading in from Log File");
   if (MSComm1_->IsOpen()) mnuOpen_Click();
+  reconnect_.Stop();  // the replay reads the log, not the port
+  unparsed_.Clear();  // a parse of its own: its first failure shows a box again
+  unparsedShown_ = -1;
   LoadDatFile(MakeAssembly());
+  ShowUnparsed();
 }
 
 bool frmTerminal::eventFilter(QObject* watched, QEvent* event) {
@@ -311,7 +389,8 @@ bool frmTerminal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Assembly frmTerminal::MakeAssembly() {
-  return {*textBox_, context_.module1, context_.captureLog, context_.runTable, context_.boxes};
+  return {*textBox_,         context_.module1, context_.captureLog,
+          context_.runTable, context_.boxes,   &unparsed_};
 }
 
 void frmTerminal::SetPanel(const QString& key, const QString& text) {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDateTime>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "NotificationQueue.h"
 #include "PortConnection.h"
+#include "PortReconnect.h"
+#include "UnparsedLines.h"
 
 class QKeyEvent;
 class QLabel;
@@ -44,6 +46,8 @@ class frmTerminal : public QWidget, public PortConnection {
   void MSComm1_OnComm();
   void ShowProperties();
   void txtTerm_DblClick();
+  // Each tick of the watch for a lost port's device to come back.
+  void Reconnect_Timer() { reconnect_.Try(); }
   // Returns true when the key is cancelled (sent to the port and not shown).
   bool txtTerm_KeyPress(const QKeyEvent& event);
 
@@ -58,10 +62,12 @@ class frmTerminal : public QWidget, public PortConnection {
   QPlainTextEdit& TextBoxWidget() const { return *txtTerm_; }
   bool ConnectClockRunning() const { return Timer1_.isActive(); }
   bool StatusResetPending() const { return Timer2_.isActive(); }
+  bool WatchingForReconnect() const { return reconnect_.Watching(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -71,6 +77,10 @@ class frmTerminal : public QWidget, public PortConnection {
   void ShowPortOpen();
   void ShowPortClosed();
   void HandleNotification(int code);
+  void PortWentAway();
+  void Reconnected();
+  void ShowUnparsed();
+  void ColourTextBox();
   void SetPanel(const QString& key, const QString& text);
   Assembly MakeAssembly();
 
@@ -86,9 +96,12 @@ class frmTerminal : public QWidget, public PortConnection {
   QStatusBar* sbrStatus_ = nullptr;
   QTimer Timer1_;
   QTimer Timer2_;
-  QDateTime ConnectStart_;
-  bool shownOpen_ = false;  // which lamp is in front
+  int64_t ConnectStart_ = 0;  // Clock::ElapsedMs at the opening
+  bool shownOpen_ = false;    // which lamp is in front
   NotificationQueue notifications_{[this](int code) { HandleNotification(code); }};
+  UnparsedLines unparsed_;
+  int unparsedShown_ = -1;  // the count the status bar shows; -1 before the first
+  PortReconnect reconnect_{*MSComm1_, [this] { Reconnected(); }};
 };
 
 }  // namespace quillon

@@ -31,6 +31,8 @@ class FakeSerialPort : public SerialPort {
 
   // Ports whose device is not there: opening them fails as a missing device would.
   std::set<int16_t> missingPorts;
+  // The device the port stands for.
+  std::string device = "/dev/ttyUSB0";
   // Every byte SendText sent, in order.
   std::string sent;
   // The state-changing calls in order, e.g. "SetPortNumber(3)", "SetOpen(true)".
@@ -115,6 +117,7 @@ class FakeSerialPort : public SerialPort {
   }
 
   int GetEventCode() const override { return code_; }
+  std::string GetDevice() const override { return device; }
 
  private:
   struct Planned {

@@ -47,6 +47,7 @@ class QtSerialPort : public SerialPort {
   std::string ReadInput() override;
   void SendText(char character) override;
   int GetEventCode() const override { return eventCode_; }
+  std::string GetDevice() const override { return device_; }
 
  private:
   class OwnCall;

@@ -90,9 +90,9 @@ class CaptureEndToEndTest : public ::testing::Test {
   }
 
   // The simulator makes the pseudo-terminal and links its port side to link_.
-  void StartSimulator() {
+  void StartSimulator(const std::string& baud = "19200") {
     std::vector<std::string> args = {
-        QUILLON_SCANNER_SIM, "--baud", "19200", "--linger", "30", "--pty", link_, kPrintout};
+        QUILLON_SCANNER_SIM, "--baud", baud, "--linger", "30", "--pty", link_, kPrintout};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -211,9 +211,11 @@ TEST_F(CaptureEndToEndTest, AScannerThatGoesAwayMidCaptureIsReportedOnceAndItsRo
   QTest::qWait(500);  // time for a flood of reports, if there were one
 
   using Kind = FakeMessageBoxes::Kind;
-  EXPECT_EQ(boxes.boxes, (std::vector<FakeMessageBoxes::Box>{{Kind::OkCancel,
-                                                              "Click Cancel to quit, OK to ignore.",
-                                                              "Unknown error or event"}}));
+  EXPECT_EQ(
+      boxes.boxes,
+      (std::vector<FakeMessageBoxes::Box>{
+          {Kind::Warning, "",
+           "The scanner's port Com1 (" + link_ + ") went away \u2014 is the cable unplugged?"}}));
   EXPECT_FALSE(terminal.GreenLampInFront());
   EXPECT_EQ(terminal.PanelText("Settings"), "Settings: ");
   const int16_t rows = table.RowCount;
@@ -229,6 +231,34 @@ TEST_F(CaptureEndToEndTest, AScannerThatGoesAwayMidCaptureIsReportedOnceAndItsRo
   for (size_t i = 1; i < boxes.boxes.size(); ++i)
     EXPECT_EQ(boxes.boxes[i].text, "CalculateColumns, error: 13 Occurred.  Type mismatch");
   EXPECT_LE(boxes.boxes.size(), 2u) << ::testing::PrintToString(boxes.Texts());
+}
+
+// The adapter is plugged in again (the simulator starts afresh on the same path): the window
+// opens it again by itself and the new printout follows the cut one in the same capture.
+TEST_F(CaptureEndToEndTest, ARepluggedScannerIsReconnectedAndItsPrintoutFollows) {
+  const std::string printout = ReadBytes(kPrintout);
+  StartSimulator("115200");
+  frmTerminal& terminal = Capture();
+  ASSERT_TRUE(WaitUntil([&] { return table.RowCount >= 5; }, milliseconds(10000)));
+  StopSimulator();
+  ASSERT_TRUE(WaitUntil([&] { return !boxes.boxes.empty(); }, milliseconds(3000)));
+  const int16_t rowsBefore = table.RowCount;
+  const std::string logBefore = ReadBytes(context.captureLogPath);
+  ASSERT_TRUE(logBefore.ends_with("\r\n")) << "the cut line is ended";
+
+  StartSimulator("115200");
+  ASSERT_TRUE(WaitUntil([&] { return terminal.PanelText("Status") == "Status: Reconnected"; },
+                        milliseconds(5000)));
+  EXPECT_TRUE(terminal.GreenLampInFront());
+  const std::string expectedLog = logBefore + RawLogOf(printout);
+  WaitUntil([&] { return ReadBytes(context.captureLogPath) == expectedLog; }, milliseconds(20000));
+  EXPECT_EQ(table.RowCount, rowsBefore + 60);
+  const std::string log = ReadBytes(context.captureLogPath);
+  EXPECT_TRUE(log == expectedLog) << log.size() << " bytes instead of " << logBefore.size() << " + "
+                                  << RawLogOf(printout).size() << "; from byte " << logBefore.size()
+                                  << ": "
+                                  << ::testing::PrintToString(log.substr(logBefore.size(), 200));
+  EXPECT_EQ(boxes.boxes.size(), 1u) << ::testing::PrintToString(boxes.Texts());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ConnectClock.h"
 #include "NotificationQueue.h"
 #include "PropertySettings.h"
+#include "ReadableColour.h"
 #include "SerialPort.h"
 
 namespace quillon {
@@ -27,6 +28,31 @@ TEST(ConnectTimeText, CountsHoursMinutesSecondsAndWrapsAfterADay) {
       {-5, "00:00:00 "},  // the system clock was set back while connected
   };
   for (const auto& c : cases) EXPECT_EQ(ConnectTimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(RoundedSeconds, RoundsTheElapsedTimeToTheNearestSecond) {
+  const struct {
+    int64_t ms;
+    int64_t seconds;
+  } cases[] = {{0, 0}, {499, 0}, {500, 1}, {990, 1}, {1499, 1}, {61'000, 61}, {-20, 0}};
+  for (const auto& c : cases) EXPECT_EQ(RoundedSeconds(c.ms), c.seconds) << c.ms;
+}
+
+TEST(ReadableColour, KeepsBlueWhereItReadsAndFindsTheNearestShadeThatReadsElsewhere) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+  EXPECT_NEAR(ContrastRatio(Qt::blue, Qt::blue), 1.0, 0.01);
+  // The dark theme's box behind fixed blue text gave 1.3:1.
+  const QColor darkGrey(0x35, 0x35, 0x35);
+  EXPECT_LT(ContrastRatio(Qt::blue, darkGrey), 1.5);
+
+  EXPECT_EQ(ReadableColour(Qt::blue, Qt::white), QColor(Qt::blue)) << "the light theme's blue";
+  for (const QColor& background : {darkGrey, QColor(Qt::black), QColor(0x77, 0x77, 0x77),
+                                   QColor(0x00, 0x00, 0x80), QColor(0xFF, 0xFF, 0xE0)}) {
+    SCOPED_TRACE(background.name().toStdString());
+    const QColor text = ReadableColour(Qt::blue, background);
+    EXPECT_GE(ContrastRatio(text, background), kReadableContrast) << text.name().toStdString();
+    EXPECT_GE(text.blue(), std::max(text.red(), text.green())) << "still a blue (or grey)";
+  }
 }
 
 TEST(PreselectSettings, FindsEachFieldCountingFromTheEnd) {

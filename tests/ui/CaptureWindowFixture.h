@@ -52,6 +52,10 @@ class ScriptedBoxes : public FakeMessageBoxes {
     FakeMessageBoxes::Show(title, text);
     RunWhileOpen();
   }
+  void Warning(const std::string& text) override {
+    FakeMessageBoxes::Warning(text);
+    RunWhileOpen();
+  }
   bool AskOkCancel(const std::string& title, const std::string& text) override {
     const bool ok = FakeMessageBoxes::AskOkCancel(title, text);
     RunWhileOpen();

@@ -127,7 +127,10 @@ TEST_F(SettingsDialogTest, OkOnAnOpenPortReconnectsThroughTheToggleAndStores) {
   EXPECT_EQ(CallsSince(start),
             (std::vector<std::string>{"SetSettingsText(9600,N,8,1)", "SetOpen(false)",
                                       "SetOpen(true)", "SetHandshaking(0)"}));
-  EXPECT_FALSE(captureLog.CaptureLogOpen) << "the toggle's close ends the raw log";
+  // The capture goes on: the raw log keeps what it holds instead of starting afresh.
+  EXPECT_TRUE(captureLog.CaptureLogOpen);
+  port->Receive(Frame("-29", "2400"));
+  EXPECT_EQ(RawLog(), Frame("-30", "4800") + Frame("-29", "2400"));
   terminal.Timer1_Timer();
   EXPECT_EQ(terminal.PanelText("ConnectTime"), "00:00:00 ") << "the clock starts again";
   EXPECT_TRUE(terminal.GreenLampInFront());

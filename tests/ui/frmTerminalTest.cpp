@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 #include "CaptureWindowFixture.h"
+#include "ReadableColour.h"
 #include "frmProperties.h"
 
 namespace quillon {
@@ -61,7 +63,7 @@ TEST_F(CaptureWindowTest, AStoredValueThePortRefusesEndsTheLoadWithThePortClosed
     boxes.Clear();
     for (const char* key : {"Settings", "CommPort", "Handshaking"}) Store(key, "");
     Store(c.key, c.value);
-    state.PendingLine = "kept";
+    state.PendingLine = "half a line of an earlier capture";
     captureLog.CaptureLogPath = "earlier";
 
     frmTerminal& terminal = OpenWindow();
@@ -70,8 +72,14 @@ TEST_F(CaptureWindowTest, AStoredValueThePortRefusesEndsTheLoadWithThePortClosed
     EXPECT_FALSE(port->IsOpen());
     EXPECT_FALSE(terminal.GreenLampInFront());
     EXPECT_EQ(terminal.PanelText("Settings"), "Settings:");
-    EXPECT_EQ(state.PendingLine, "kept");
-    EXPECT_EQ(captureLog.CaptureLogPath, "earlier");
+    // Set before the stored settings are read: a replay still names the log it looked for,
+    // and a line received after a click on the lamp is not glued to the earlier half line.
+    EXPECT_EQ(state.PendingLine, "");
+    EXPECT_EQ(captureLog.CaptureLogPath, LogPath());
+    boxes.Clear();
+    terminal.txtTerm_DblClick();
+    EXPECT_EQ(boxes.Texts().back(),
+              "LoadDatFile:  " + LogPath() + " not found.Quillon:  File Not Found");
   }
 }
 
@@ -109,6 +117,13 @@ TEST_F(CaptureWindowTest, EitherLampTogglesThePortAndEachOpeningRestartsTheClock
   clock.now = clock.now.addSecs(25 * 3600);
   terminal.Timer1_Timer();
   EXPECT_EQ(terminal.PanelText("ConnectTime"), "01:00:00 ");
+
+  // The first tick after an opening, a little early, reads one second, not none.
+  ClickLamp();
+  ClickLamp();
+  clock.now = clock.now.addMSecs(990);
+  terminal.Timer1_Timer();
+  EXPECT_EQ(terminal.PanelText("ConnectTime"), "00:00:01 ");
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -139,7 +154,6 @@ TEST_F(CaptureWindowTest, PortEventsShowTheirTextsAndErrorsAskWhetherToGoOn) {
       {1008, "Status: Receive Buffer Overflow", true},
       {1009, "Status: Parity Error", true},
       {1010, "Status: Transmit Buffer Full", true},
-      {1011, "Status: Unknown error or event", true},
       {8, "Status: Unknown error or event", true},
   };
   for (const auto& c : cases) {
@@ -239,23 +253,127 @@ TEST_F(CaptureWindowTest, BytesArrivingWhileAnErrorBoxIsOpenFollowIt) {
   EXPECT_EQ(terminal.PanelText("Status"), "Status: Parity Error");
 }
 
-TEST_F(CaptureWindowTest, AVanishingDeviceIsReportedOnceAndTheRowsSoFarStay) {
+// An unplugged adapter: the racer is told what happened, in words, with the lamps and the clock
+// already showing it, and the line it cut is ended there.
+TEST_F(CaptureWindowTest, AVanishingDeviceIsReportedOnceWithTheLampsAlreadyShowingIt) {
   frmTerminal& terminal = OpenWindow();
-  port->Receive(Frame("-30", "4800") + Frame("-29", "2400"));
+  port->device = "/dev/ttyUSB0";
+  port->Receive(Frame("-30", "4800") + "ENGINE RPM            24");
+  bool shownClosedUnderTheBox = false;
+  boxes.whileOpen = [&] {
+    shownClosedUnderTheBox = !terminal.GreenLampInFront() && !terminal.ConnectClockRunning() &&
+                             terminal.PanelText("Settings") == "Settings: ";
+  };
   port->Vanish();
 
   EXPECT_EQ(boxes.boxes,
-            (std::vector<Box>{{Kind::OkCancel, kErrorTitle, "Unknown error or event"}}));
-  EXPECT_FALSE(terminal.GreenLampInFront()) << "the lamp shows the port's real state";
-  EXPECT_EQ(terminal.PanelText("Settings"), "Settings: ");
-  EXPECT_FALSE(terminal.ConnectClockRunning());
-  EXPECT_EQ(table.RowCount, 2);
+            (std::vector<Box>{{Kind::Warning, "",
+                               "The scanner's port Com1 (/dev/ttyUSB0) went away \u2014 is the "
+                               "cable unplugged?"}}));
+  EXPECT_TRUE(shownClosedUnderTheBox);
+  EXPECT_EQ(terminal.PanelText("Status"), "Status: Port lost");
+  EXPECT_EQ(boxes.beeps, 0);
+  EXPECT_EQ(RawLog(), Frame("-30", "4800") + "ENGINE RPM            24\r\n");
+  EXPECT_EQ(table.Cells(2, 1), "4800") << "the value cut short (24) is not parsed";
+  EXPECT_EQ(state.PendingLine, "");
+  EXPECT_EQ(Shown(), Frame("-30", "4800") + "ENGINE RPM            24\r\n");
 
   terminal.close();
+  EXPECT_FALSE(terminal.WatchingForReconnect());
   EXPECT_TRUE(state.CaptureComplete);
   EXPECT_FALSE(captureLog.CaptureLogOpen);
-  EXPECT_EQ(RawLog(), Frame("-30", "4800") + Frame("-29", "2400"));
   EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(CaptureWindowTest, ARepluggedDeviceIsOpenedAgainWithTheSameSettingsWithoutAClick) {
+  Store("Settings", "19200,n,8,1");
+  frmTerminal& terminal = OpenWindow();
+  port->Receive(Frame("-30", "4800"));
+  port->missingPorts = {1};
+  port->Vanish();
+  ASSERT_TRUE(terminal.WatchingForReconnect());
+  terminal.Reconnect_Timer();
+  EXPECT_FALSE(port->IsOpen()) << "still unplugged";
+  EXPECT_FALSE(terminal.GreenLampInFront());
+
+  port->missingPorts.clear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return port->IsOpen(); }, 3000)) << "the watch's own timer";
+  EXPECT_TRUE(terminal.GreenLampInFront());
+  EXPECT_EQ(terminal.PanelText("Status"), "Status: Reconnected");
+  EXPECT_EQ(terminal.PanelText("Settings"), "Settings: 19200,n,8,1");
+  EXPECT_TRUE(terminal.ConnectClockRunning());
+  EXPECT_FALSE(terminal.WatchingForReconnect());
+
+  port->Receive(Frame("-29", "2400"));
+  EXPECT_EQ(RawLog(), Frame("-30", "4800") + Frame("-29", "2400")) << "the same capture goes on";
+  EXPECT_EQ(table.RowCount, 2);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(CaptureWindowTest, OpeningOrClosingThePortByHandEndsTheWatchForTheDevice) {
+  const std::function<void(frmTerminal&)> actions[] = {
+      [&](frmTerminal&) { ClickLamp(); },
+      [&](frmTerminal& terminal) { terminal.txtTerm_DblClick(); },
+      [&](frmTerminal& terminal) { terminal.close(); },
+  };
+  for (const auto& act : actions) {
+    frmTerminal& terminal = OpenWindow();
+    port->Vanish();
+    ASSERT_TRUE(terminal.WatchingForReconnect());
+    act(terminal);
+    EXPECT_FALSE(terminal.WatchingForReconnect());
+  }
+}
+
+// Line noise or a wrong speed makes every line fail to parse: one box, then a count.
+TEST_F(CaptureWindowTest, NoiseShowsOneBoxAndCountsTheRestInTheStatusBar) {
+  frmTerminal& terminal = OpenWindow();
+  auto& panel = Find<QLabel>(terminal, "Unparsed");
+  EXPECT_TRUE(panel.isHidden());
+  port->Receive(Frame("-30", "4800"));
+  for (int i = 0; i < 17; ++i) port->Receive("<b>noise " + std::to_string(i) + "\r\n");
+
+  EXPECT_EQ(
+      boxes.Texts(),
+      (std::vector<std::string>{
+          "GetLineType(frmTerminal), error: 5 Occurred.  Invalid procedure call or argument"}));
+  EXPECT_EQ(terminal.PanelText("Unparsed"), "17 lines not understood");
+  EXPECT_FALSE(panel.isHidden());
+  const QString tip = terminal.TextBoxWidget().toolTip();
+  EXPECT_TRUE(tip.contains("17 lines not understood")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("&lt;b&gt;noise 0")) << "shown as the text it is";
+  EXPECT_TRUE(tip.contains(QFile::decodeName(LogPath().c_str()).toHtmlEscaped()));
+  EXPECT_EQ(table.Cells(2, 1), "4800");
+
+  // The replay is a parse of its own.
+  terminal.close();
+  boxes.Clear();
+  OpenWindow();
+  EXPECT_TRUE(Find<QLabel>(*window, "Unparsed").isHidden()) << "a new capture counts afresh";
+  window->txtTerm_DblClick();
+  EXPECT_EQ(boxes.boxes.size(), 2u) << "the replay's box and its first failure's";
+  EXPECT_EQ(window->PanelText("Unparsed"), "17 lines not understood");
+}
+
+// Fixed blue text on a dark theme's dark grey read at 1.3:1.
+TEST_F(CaptureWindowTest, CaptureTextReadsInLightAndDarkThemes) {
+  frmTerminal& terminal = OpenWindow();
+  const auto colours = [&] {
+    const QPalette shown = terminal.TextBoxWidget().palette();
+    return std::pair(shown.color(QPalette::Text), shown.color(QPalette::Base));
+  };
+  QPalette light = terminal.palette();
+  light.setColor(QPalette::Base, Qt::white);
+  terminal.setPalette(light);
+  EXPECT_EQ(colours(), std::pair(QColor(Qt::blue), QColor(Qt::white)));
+
+  QPalette dark = light;  // a theme switched while the window is open
+  dark.setColor(QPalette::Base, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2A));
+  terminal.setPalette(dark);
+  const auto [text, base] = colours();
+  EXPECT_EQ(base, QColor(0x35, 0x35, 0x35));
+  EXPECT_GE(ContrastRatio(text, base), 4.5) << text.name().toStdString();
 }
 
 TEST_F(CaptureWindowTest, TypedKeysGoToThePortAndEchoDecidesWhetherTheyShow) {
