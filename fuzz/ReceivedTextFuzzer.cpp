@@ -86,17 +86,31 @@ void CompareTables(const RunTable& whole, const RunTable& split) {
   }
 }
 
-// The log a capture of text must leave: each line up to a CR, line feeds dropped, ended by CR LF.
+// The log a capture of text must leave: a line ends at CR, LF or CR LF and is written with
+// CR LF; a line that reaches 4096 characters is ended there, and a line end right after that
+// belongs to the cut.
 std::string ExpectedLog(std::string_view text, std::string& pending) {
   std::string log;
   pending.clear();
+  bool afterCr = false;
+  bool afterCut = false;
   for (const char c : text) {
-    if (c == '\n') continue;
-    if (c == '\r') {
+    if (c == '\r' || c == '\n') {
+      const bool lfOfCrLf = afterCr && c == '\n';
+      if (!lfOfCrLf && !afterCut) {
+        log += pending + "\r\n";
+        pending.clear();
+      }
+      afterCr = c == '\r' && !lfOfCrLf;
+      afterCut = false;
+      continue;
+    }
+    afterCr = afterCut = false;
+    pending += c;
+    if (pending.size() == 4096) {
       log += pending + "\r\n";
       pending.clear();
-    } else {
-      pending += c;
+      afterCut = true;
     }
   }
   return log;
