@@ -1,5 +1,6 @@
 #include "SummariseRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,13 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   for (size_t i = 0; i < summary.lines.size(); ++i) summary.lines[i] = std::move(*lines[i]);
 }
 
+void EmptyRows(RunTable& table) {
+  const int rows = std::min<int>(table.RowCount, RunTable::kMaxRow);
+  for (int column = 0; column <= RunTable::kMaxColumn; ++column)
+    for (int row = 0; row <= rows; ++row) table.Cells(column, row).clear();
+  table.RowCount = 0;
+}
+
 // Whether the file can be handed to the reader; the reason when not.
 bool Readable(const std::filesystem::path& file, RunSummary& summary) {
   std::error_code error;
@@ -81,11 +89,19 @@ RunSummary SummariseRun(const std::string& path) {
   summary.fileName = file.filename().native();
   if (!Readable(file, summary)) return summary;
 
-  // One table per thread, reset for each file: a fresh one costs more than the read.
+  // One table per thread: a fresh one costs more than the read. After the first reset only
+  // the rows the file before filled need emptying: the reader writes every heading this file
+  // has, and the peaks read none past its ColumnCount.
   thread_local RunTable table;
+  thread_local bool reset = false;
   RunNotes notes;
   ReasonReporter reporter;
-  ClearArrays(table, reporter);
+  if (!reset) {
+    ClearArrays(table, reporter);
+    reset = true;
+  } else {
+    EmptyRows(table);
+  }
   // The reader sets ColumnCount only from a heading line, so 0 afterwards means there was none.
   table.ColumnCount = 0;
   errno = 0;
