@@ -279,7 +279,7 @@ void LogbookWindow::UpdateStatus() {
   int notRunLogs = 0;
   for (int row = 0; row < model_->rowCount(); ++row)
     if (!model_->Run(row).isRunLog) ++notRunLogs;
-  QString text = QStringLiteral("%1 of %2 files shown; %3 not run logs; %4 skipped")
+  QString text = QStringLiteral("%1 of %2 files shown; not run logs: %3; skipped: %4")
                      .arg(filter_->rowCount())
                      .arg(model_->rowCount())
                      .arg(notRunLogs)

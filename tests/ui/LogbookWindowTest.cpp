@@ -119,7 +119,7 @@ TEST_F(LogbookWindowTest, ListsEveryRunWithTheReasonForAFileThatIsNone) {
             QColor(Qt::gray));
   EXPECT_FALSE(filter.data(filter.index(0, kLogFile), Qt::ForegroundRole).isValid());
   EXPECT_EQ(Cell(filter, 0, kLogCar, Qt::ToolTipRole), "");
-  EXPECT_EQ(Status(logbook), "4 of 4 files shown; 1 not run logs; 0 skipped");
+  EXPECT_EQ(Status(logbook), "4 of 4 files shown; not run logs: 1; skipped: 0");
   EXPECT_TRUE(boxes.boxes.empty());  // never a box per file
 }
 
@@ -156,7 +156,7 @@ TEST_F(LogbookWindowTest, TheFilterNarrowsTheRowsTotalsMarksAndChart) {
   EXPECT_TRUE(bold(0, kLog60ft));  // the best of the rows shown
   EXPECT_EQ(Cell(Totals(logbook), 0, kLogQuarter), "14.2");
   EXPECT_EQ(Cell(Totals(logbook), 0, kLog8th), "");
-  EXPECT_EQ(Status(logbook), "1 of 4 files shown; 1 not run logs; 0 skipped");
+  EXPECT_EQ(Status(logbook), "1 of 4 files shown; not run logs: 1; skipped: 0");
 }
 
 TEST_F(LogbookWindowTest, SortsNumbersByValueAndLeavesBlanksLast) {
@@ -287,7 +287,7 @@ TEST_F(LogbookWindowTest, CancelEndsTheScanWithWhatWasRead) {
   ASSERT_TRUE(finished.wait(10000));
   QCoreApplication::processEvents();
   EXPECT_EQ(logbook.Model().rowCount(), 0);
-  EXPECT_EQ(Status(logbook), "Scan cancelled. 0 of 0 files shown; 0 not run logs; 0 skipped");
+  EXPECT_EQ(Status(logbook), "Scan cancelled. 0 of 0 files shown; not run logs: 0; skipped: 0");
   EXPECT_TRUE(logbook.findChild<QPushButton*>("cmdCancel")->isHidden());
 
   logbook.Scan(runs.Path().native());  // and the next scan reads them all
@@ -317,7 +317,7 @@ TEST_F(LogbookWindowTest, AMissingFolderIsOneSkippedEntry) {
   logbook.Scan(runs / "no such folder");
   ASSERT_TRUE(finished.wait(10000));
   QCoreApplication::processEvents();
-  EXPECT_EQ(Status(logbook), "0 of 0 files shown; 0 not run logs; 1 skipped");
+  EXPECT_EQ(Status(logbook), "0 of 0 files shown; not run logs: 0; skipped: 1");
 }
 
 }  // namespace
