@@ -28,7 +28,8 @@ QuillonApp::QuillonApp()
                captureLog_,
                ChooseCaptureLogPath(
                    LocalPath(QCoreApplication::applicationDirPath()),
-                   LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))),
+                   LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+                   QUILLON_INSTALLED_BINDIR),
                [this] { return std::make_unique<QtSerialPort>(settings_); }} {}
 
 }  // namespace quillon

@@ -19,6 +19,8 @@ class QuillonApp {
  public:
   QuillonApp();
   void Show() { mainWindow_.show(); }
+  // The run log named on the command line, opened as the Open command would.
+  void OpenRunLog(const std::string& path) { mainWindow_.OpenRunLog(path); }
 
  private:
   RunTable runTable_;

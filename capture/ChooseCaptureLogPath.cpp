@@ -22,10 +22,18 @@ bool CanCreateFileIn(const fs::path& dir) {
   return true;
 }
 
+bool IsInstalledDir(const std::string& programDir, const std::string& installedDir) {
+  std::error_code error;
+  // equivalent() sees through links such as /bin -> /usr/bin.
+  return !installedDir.empty() && fs::equivalent(programDir, installedDir, error);
+}
+
 }  // namespace
 
-std::string ChooseCaptureLogPath(const std::string& programDir, const std::string& userDataDir) {
-  if (userDataDir.empty() || CanCreateFileIn(programDir)) {
+std::string ChooseCaptureLogPath(const std::string& programDir, const std::string& userDataDir,
+                                 const std::string& installedDir) {
+  if (userDataDir.empty() ||
+      (!IsInstalledDir(programDir, installedDir) && CanCreateFileIn(programDir))) {
     return (fs::path(programDir) / kCaptureLogName).string();
   }
   std::error_code error;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build (the configuration scripts/run.sh
 # builds, benchmarks included), the same again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then each fuzzing harness for 30 s.
+# UndefinedBehaviorSanitizer, the installed tree and the Debian package of the Release build,
+# then each fuzzing harness for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,9 @@ for variant in release asan; do
   echo "=== $variant tests"
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 done
+
+echo "=== install and package check (release build)"
+scripts/check-install.sh build/test-release
 
 echo "=== fuzzing"
 scripts/fuzz.sh 30

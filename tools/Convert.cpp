@@ -11,6 +11,7 @@
 #include "RunLogFile.h"
 #include "RunNotes.h"
 #include "RunTable.h"
+#include "Version.h"
 
 namespace quillon {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: quillon-convert [--notes RUNLOG] PRINTOUT OUTPUT\n"
     "       quillon-convert --runlog RUNLOG OUTPUT\n"
+    "       quillon-convert --help | --version\n"
     "Converts a scanner printout (or re-saves a run log) into the run log OUTPUT.\n";
 
 struct FileCloser {
@@ -73,9 +75,15 @@ int ConvertRunLog(const std::string& runLog, const std::string& output, Reporter
 
 int RunConvert(const std::vector<std::string>& args, Reporter& reporter, std::ostream& out,
                std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
-    return kConverted;
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage;
+      return kConverted;
+    }
+    if (arg == "--version") {
+      out << "quillon-convert " << kVersionText << '\n';
+      return kConverted;
+    }
   }
   std::optional<std::string> notes, runLog;
   std::vector<std::string> paths;
@@ -84,8 +92,11 @@ int RunConvert(const std::vector<std::string>& args, Reporter& reporter, std::os
     const bool takesValue = arg == "--notes" || arg == "--runlog";
     if (takesValue && i + 1 < args.size() && !notes && !runLog) {
       (arg == "--notes" ? notes : runLog) = args[++i];
-    } else if (arg.starts_with("--") || takesValue) {
-      err << "quillon-convert: unexpected option " << arg << '\n' << kUsage;
+    } else if (takesValue) {
+      err << "quillon-convert: " << arg << " given twice or without a file\n" << kUsage;
+      return kUsageError;
+    } else if (arg.starts_with("-") && arg != "-") {
+      err << "quillon-convert: unknown option " << arg << " (see quillon-convert --help)\n";
       return kUsageError;
     } else {
       paths.push_back(arg);

@@ -226,7 +226,9 @@ ScannerSimOptions ParseScannerSimArgs(const std::vector<std::string>& args) {
       options.ptyLink = args[++i];
     } else if (arg == "--device") {
       options.device = args[++i];
-    } else if (arg.starts_with("--") || !options.printout.empty()) {
+    } else if (arg.starts_with("-") && arg != "-") {
+      throw std::invalid_argument("unknown option " + arg);
+    } else if (!options.printout.empty()) {
       throw std::invalid_argument("unexpected \"" + arg + "\"");
     } else {
       options.printout = arg;

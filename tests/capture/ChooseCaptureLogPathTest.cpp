@@ -49,6 +49,21 @@ TEST_F(ChooseCaptureLogPathTest, UnwritableProgramDirectoryFallsBackToTheUserFol
   }
 }
 
+TEST_F(ChooseCaptureLogPathTest,
+       AnInstalledProgramUsesTheUserFolderEvenWhenItCouldWriteBesideItself) {
+  const fs::path link = root_ / "bin-link";
+  fs::create_directory_symlink(program_, link);
+  for (const fs::path& installedDir : {program_, link}) {
+    SCOPED_TRACE(installedDir.string());
+    EXPECT_EQ(ChooseCaptureLogPath(program_.string(), user_.string(), installedDir.string()),
+              (user_ / "QuillonV2.dat").string());
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(program_), {}), 0) << "nothing written to bin";
+  // Run from anywhere else (a build folder), the writable program directory still holds it.
+  EXPECT_EQ(ChooseCaptureLogPath(program_.string(), user_.string(), (root_ / "usr/bin").string()),
+            (program_ / "QuillonV2.dat").string());
+}
+
 TEST_F(ChooseCaptureLogPathTest, NoUserFolderKeepsTheProgramDirectory) {
   if (!fs::is_directory("/proc")) GTEST_SKIP() << "no /proc to stand for a read-only folder";
   EXPECT_EQ(ChooseCaptureLogPath("/proc", ""), "/proc/QuillonV2.dat");

@@ -75,7 +75,6 @@ TEST_F(ConvertTest, AWrongCommandLineIsAUsageError) {
       {"--runlog", "run.csv"},
       {"--runlog", "run.csv", "out.csv", "extra"},
       {"--notes", "notes.csv", "--runlog", "run.csv", "out.csv"},
-      {"--verbose", "printout.txt", "out.csv"},
   };
   for (const auto& args : commandLines) {
     const Result result = Convert(args);
