@@ -6,11 +6,14 @@ set(CPACK_PACKAGE_VENDOR "Torvane")
 set(CPACK_PACKAGE_CONTACT "Torvane Quillon maintainers <quillon@torvane.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "engine data from a diagnostic scanner, for drag racing")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A hand-held diagnostic scanner records up to 60 frames of engine data around a pass and\n"
-    "prints them over its serial printer port. Torvane Quillon captures that printout, turns it\n"
-    "into a run table, computes boost pressure and injector duty cycle, shows the table in a\n"
-    "grid and saves it with the run's notes as a CSV run log. quillon-convert does the same\n"
-    "without a window; quillon-scanner-sim plays a printout over a pseudo-terminal.")
+    "A hand-held diagnostic scanner records up to 60 frames of engine data\n"
+    "around a pass and prints them over its serial printer port. Torvane\n"
+    "Quillon captures that printout, turns it into a run table, computes\n"
+    "boost pressure and injector duty cycle, shows the table in a grid and\n"
+    "saves it with the run's notes as a CSV run log. quillon-convert does\n"
+    "the same without a window, and quillon-scanner-sim plays a printout\n"
+    "over a pseudo-terminal for trying it without a scanner.")
+# The pieces above are one text.
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
