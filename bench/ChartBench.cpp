@@ -64,7 +64,8 @@ void BM_ChartDataFullRun(benchmark::State& state) {
     panes = model.panes.size();
     benchmark::DoNotOptimize(model.frames.data());
   }
-  if (panes != 79) state.SkipWithError("not every column got a pane");
+  // 78 columns hold numbers (VAC is empty); 12 of them share the six default panes.
+  if (panes != 72) state.SkipWithError("not every column got a pane");
   state.counters["panes"] = static_cast<double>(panes);
 }
 BENCHMARK(BM_ChartDataFullRun)->Unit(benchmark::kMicrosecond);

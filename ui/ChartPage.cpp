@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <memory>
@@ -223,13 +224,22 @@ void ChartPage::BuildPanes() {
     connect(view, &PaneView::ZoomReset, this, [this] { ZoomTo(WholeRun()); });
     paneLayout_->addWidget(view, 1);
     panes_.push_back(view);
-    connect(view->chart(), &QChart::plotAreaChanged, this, &ChartPage::AlignPanes,
-            Qt::QueuedConnection);
+    connect(view->chart(), &QChart::plotAreaChanged, this, &ChartPage::AlignPanesLater);
   }
   lblHint_->setVisible(model_.Empty());
   lblHint_->raise();
   lblHint_->setGeometry(0, 0, paneArea_->width(), kMinimumPaneHeight / 2);
   paneArea_->setUpdatesEnabled(true);
+}
+
+// Every pane reports its plot area; one alignment after they all have is enough.
+void ChartPage::AlignPanesLater() {
+  if (alignQueued_) return;
+  alignQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    alignQueued_ = false;
+    AlignPanes();
+  });
 }
 
 void ChartPage::AlignPanes() {

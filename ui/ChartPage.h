@@ -65,6 +65,7 @@ class ChartPage : public QWidget {
   void UpdateReadout();
   void ZoomTo(FrameRange range);
   void AlignPanes();
+  void AlignPanesLater();
   FrameRange WholeRun() const;
   void ColumnTicked(QListWidgetItem* item);
   const RunTable* Compared() const;
@@ -72,6 +73,7 @@ class ChartPage : public QWidget {
   AppContext& context_;
   ChartModel model_;
   bool stale_ = true;
+  bool alignQueued_ = false;
   FrameRange shownRange_;
   std::optional<double> cursorFrame_;
   std::vector<PaneView*> panes_;
