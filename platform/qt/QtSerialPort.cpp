@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
+
+#include <QDir>
 
 #include "Failure.h"
+#include "PortAccess.h"
 #include "PortDevices.h"
 #include "SerialFailures.h"
 
@@ -44,6 +48,12 @@ QSerialPort::FlowControl ToFlowControl(int32_t code) {
     default:
       return QSerialPort::NoFlowControl;
   }
+}
+
+// Where QSerialPort, like other serial programs, keeps its lock files.
+std::vector<std::string> LockFolders() {
+  return {"/var/lock",        "/run/lock",       "/etc/locks",
+          "/var/spool/locks", "/var/spool/uucp", QDir::tempPath().toStdString()};
 }
 
 }  // namespace
@@ -159,12 +169,12 @@ void QtSerialPort::SetOpen(bool open) {
       case QSerialPort::DeviceNotFoundError:
         throw Failure(number, PortText() + " is missing.");
       case QSerialPort::PermissionError:
-        // QSerialPort says "permission" both for a device locked by another program and for
-        // one this account may not open.
+        // QSerialPort says "permission" for a device this account may not open, for one
+        // another program locked (or left a lock file behind for) and for one held exclusively.
         if (::access(device_.c_str(), R_OK | W_OK) != 0)
-          throw Failure(number, PortText() +
-                                    " may not be used by this account (on Linux, join the group "
-                                    "that owns the device, usually dialout).");
+          throw Failure(number, PortText() + NotAllowedText(GroupOfDevice(device_)));
+        if (const auto lock = FindPortLock(device_, LockFolders()))
+          throw Failure(number, PortText() + LockedText(*lock));
         throw Failure(number, PortText() + " is in use by another program.");
       case QSerialPort::UnsupportedOperationError:
         throw Failure(number, PortText() + " cannot use the settings " + GetSettingsText() +

@@ -1,10 +1,17 @@
 #include "QtSerialPort.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -195,14 +202,95 @@ TEST_F(QtSerialPortTest, SecondOpenOfTheSameDeviceSaysInUse) {
   QtSerialPort second(settings_);
   const Failure failure = FailureOf([&] { second.SetOpen(true); });
   EXPECT_EQ(failure.Number(), kSerialInUse);
-  EXPECT_EQ(failure.Description(),
-            "The port Com1 (" + pty_.SlavePath() + ") is in use by another program.");
+  // The first port's lock file names this test's own process as the owner.
+  const std::string start = "The port Com1 (" + pty_.SlavePath() +
+                            ") is in use by another program: process " + std::to_string(getpid()) +
+                            " (";
+  EXPECT_EQ(failure.Description().substr(0, start.size()), start) << failure.Description();
   EXPECT_FALSE(second.IsOpen());
   EXPECT_TRUE(port_.IsOpen());
 
   port_.SetOpen(false);
   second.SetOpen(true);
   EXPECT_TRUE(second.IsOpen()) << "closing releases the device";
+}
+
+// Runs check in a child process that has given up root (root may open any device, exclusive or
+// not); the child's exit status says whether check held.
+bool HoldsForAnUnprivilegedUser(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const uid_t nobody = 65534;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+      _exit(2);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A forgotten terminal or a modem manager reading the same device would take part of the
+// printout unnoticed: once open, the device is held for this program alone.
+TEST_F(QtSerialPortTest, AnOpenPortHoldsTheDeviceForItself) {
+  ASSERT_EQ(::chmod(pty_.SlavePath().c_str(), 0666), 0);
+  const auto secondOpenRefused = [&] {
+    const int fd = ::open(pty_.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == EBUSY;
+  };
+  EXPECT_FALSE(HoldsForAnUnprivilegedUser(secondOpenRefused)) << "free before the port opens";
+  port_.SetOpen(true);
+  EXPECT_TRUE(HoldsForAnUnprivilegedUser(secondOpenRefused));
+  port_.SetOpen(false);
+  EXPECT_FALSE(HoldsForAnUnprivilegedUser(secondOpenRefused)) << "released when closed";
+}
+
+TEST_F(QtSerialPortTest, ADeviceThisAccountMayNotUseNamesTheGroupToJoin) {
+  // The device as a USB adapter comes on Debian: root's, open to the group dialout.
+  if (geteuid() != 0) GTEST_SKIP() << "giving the device to root needs root";
+  const group* dialout = ::getgrnam("dialout");
+  if (dialout == nullptr) GTEST_SKIP() << "no group dialout here";
+  ASSERT_EQ(::chown(pty_.SlavePath().c_str(), 0, dialout->gr_gid), 0);
+  ASSERT_EQ(::chmod(pty_.SlavePath().c_str(), 0660), 0);
+  const std::string expected = "The port Com1 (" + pty_.SlavePath() +
+                               ") may not be used by this account. Members of the group dialout "
+                               "may use it; join it with\n\nsudo usermod -aG dialout $USER\n\n"
+                               "then log out and log in again.";
+  EXPECT_TRUE(HoldsForAnUnprivilegedUser([&] {
+    QtSerialPort port(settings_);
+    try {
+      port.SetOpen(true);
+    } catch (const Failure& failure) {
+      return failure.Number() == kSerialInUse && failure.Description() == expected;
+    }
+    return false;
+  }));
+}
+
+// A lock file left behind (here by a program on another machine sharing the lock folder, which
+// no program here may take over) names itself and its owner instead of "in use".
+TEST_F(QtSerialPortTest, ALockFileLeftBehindIsNamedWithItsOwner) {
+  std::string name = pty_.SlavePath().substr(5);
+  std::replace(name.begin(), name.end(), '/', '_');
+  const std::string lock = "/var/lock/LCK.." + name;
+  if (!(std::ofstream(lock) << "999999\nminicom\nanother-machine\n"))
+    GTEST_SKIP() << "no lock folder to write to";
+  Failure failure{0, ""};
+  try {
+    port_.SetOpen(true);
+  } catch (const Failure& thrown) {
+    failure = thrown;
+  }
+  ::unlink(lock.c_str());
+  EXPECT_EQ(failure.Number(), kSerialInUse);
+  EXPECT_EQ(
+      failure.Description(),
+      "The port Com1 (" + pty_.SlavePath() + ") is marked in use by the lock file " + lock +
+          ", left behind by process 999999, which no longer runs: remove that file (sudo rm " +
+          lock + ") and try again.");
+  EXPECT_FALSE(port_.IsOpen());
 }
 
 // Qt reports a vanished device as a read error again and again until the port is closed.
