@@ -1,16 +1,17 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace quillon {
 
-// The headings a grid widget shows, "<none>" where a column has no heading item.
-inline QStringList GridHeadingsShown(const QTableWidget& grid) {
+// The headings a grid widget shows, "<none>" where a column has no heading.
+inline QStringList GridHeadingsShown(const QTableView& grid) {
   QStringList headings;
-  for (int c = 0; c < grid.columnCount(); ++c) {
-    const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
-    headings << (item != nullptr ? item->text() : QStringLiteral("<none>"));
+  for (int c = 0; c < grid.model()->columnCount(); ++c) {
+    const QVariant heading = grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole);
+    headings << (heading.isValid() ? heading.toString() : QStringLiteral("<none>"));
   }
   return headings;
 }

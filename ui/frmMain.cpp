@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QScreen>
 
 #include "AppTitle.h"
@@ -99,8 +100,8 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   picChart->setGeometry(TwipsRect(120, 720, 11775, 6975));
   // The chart cursor and the grid's current row follow each other.
   connect(picChart, &ChartPage::RowClicked, this, [this](int row) { ubGrid1->selectRow(row - 1); });
-  connect(ubGrid1, &QTableWidget::currentCellChanged, picChart,
-          [this](int row) { picChart->ShowRow(row + 1); });
+  connect(ubGrid1->selectionModel(), &QItemSelectionModel::currentChanged, picChart,
+          [this](const QModelIndex& current) { picChart->ShowRow(current.row() + 1); });
 
   CaptureCompleteTimer.setInterval(kCapturePollMs);
 

@@ -1,9 +1,16 @@
 #include "QtGridView.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionHeader>
 
+#include "GridCells.h"
 #include "GridHeadings.h"
 #include "SansSerifFont.h"
+#include "TextAdvances.h"
 
 namespace quillon {
 namespace {
@@ -12,60 +19,246 @@ constexpr int kDesignRows = 1;
 constexpr int kDesignColumns = 5;
 constexpr double kFontPoints = 8.25;
 
-// Light grey (192, 192, 192) lines and heading background.
+// Light grey (192, 192, 192) lines and heading background. The headings set their text colour
+// too: a dark theme's light text on that grey would be unreadable.
 constexpr const char* kGridStyle =
     "QTableView { gridline-color: rgb(192, 192, 192); }"
-    "QHeaderView::section { background-color: rgb(192, 192, 192);"
+    "QHeaderView::section { background-color: rgb(192, 192, 192); color: black;"
     " border: none; border-right: 1px solid rgb(128, 128, 128);"
     " border-bottom: 1px solid rgb(128, 128, 128); padding: 1px 4px; }";
 
+class FrozenColumnView : public QTableView {
+ public:
+  using QAbstractItemView::executeDelayedItemsLayout;
+  using QTableView::QTableView;
+};
+
+// The heading row. Qt sizes a header's height from the text of every heading, again each time
+// the columns change; the headings share one font on one line, so one line is measured.
+class HeadingRow : public QHeaderView {
+ public:
+  explicit HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+  QSize sizeHint() const override {
+    if (height_ < 0) {
+      QStyleOptionHeader option;
+      initStyleOption(&option);
+      option.text = QStringLiteral("FRAME");
+      option.fontMetrics = fontMetrics();
+      height_ = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, this).height();
+    }
+    return {length(), height_};
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) height_ = -1;
+    QHeaderView::changeEvent(event);
+  }
+
+ private:
+  mutable int height_ = -1;
+};
+
+void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont) {
+  view.setHorizontalHeader(new HeadingRow(&view));
+  view.setFont(font);
+  view.horizontalHeader()->setFont(headingFont);
+  view.setShowGrid(true);
+  view.setGridStyle(Qt::SolidLine);
+  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+  view.setSelectionBehavior(QAbstractItemView::SelectItems);
+  view.verticalHeader()->hide();
+  view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
+}
+
 }  // namespace
 
-QtGridView::QtGridView(QWidget* parent) : QTableWidget(kDesignRows, kDesignColumns, parent) {
-  setFont(SansSerifFont(kFontPoints));
-  horizontalHeader()->setFont(SansSerifFont(kFontPoints, true));
-  setStyleSheet(QString::fromLatin1(kGridStyle));
-  setShowGrid(true);
-  setGridStyle(Qt::SolidLine);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
-  verticalHeader()->hide();
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  // Headings of the design shape are blank, not Qt's column numbers.
-  setHorizontalHeaderLabels(QStringList(kDesignColumns, QString()));
+QtGridView::QtGridView(QWidget* parent)
+    : QTableView(parent), cells_(new GridCells(this)), frozen_(new FrozenColumnView(this)) {
+  const QFont font = SansSerifFont(kFontPoints), headingFont = SansSerifFont(kFontPoints, true);
+  setStyleSheet(QString::fromLatin1(kGridStyle));  // the frozen column inherits it
+  SetUpLook(*this, font, headingFont);
+  setTabKeyNavigation(true);
+  setModel(cells_);
+  // Whole-pixel scrolling lets the cells slide under the frozen column instead of jumping it.
+  setHorizontalScrollMode(ScrollPerPixel);
+
+  SetUpLook(*frozen_, font, headingFont);
+  frozen_->setObjectName(QStringLiteral("FrozenColumn"));
+  frozen_->setModel(cells_);
+  frozen_->setSelectionModel(selectionModel());  // one selection, one current cell
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->raise();  // over the grid's own heading row, made after it
+
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+    if (column == 0) PlaceFrozenColumn();
+  });
+  connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
+
+  cells_->Define(kDesignRows, kDesignColumns, {});  // blank headings, not Qt's column numbers
+  FreezeFirstColumn();
 }
 
 void QtGridView::Reset() {
-  clear();
-  setRowCount(0);
-  setColumnCount(0);
+  cells_->Define(0, 0, {});
+  FreezeFirstColumn();
 }
 
 void QtGridView::Define(int16_t rows, int16_t columns, bool showHeadings, bool fitColumns,
                         const std::string& headerText) {
   fitColumns_ = fitColumns;
-  clearContents();  // the rows it defines are empty, whatever an earlier fill left
-  setRowCount(std::max<int>(rows, 0));
-  setColumnCount(std::max<int>(columns, 0));
-  QStringList labels;
+  QStringList headings;
   for (const std::string& heading : SplitHeaderText(headerText)) {
-    labels << QString::fromLatin1(heading);
+    headings << QString::fromLatin1(heading);
   }
   // A header text shorter than the columns leaves the rest blank; a longer one is cut.
-  labels.resize(columnCount());
-  setHorizontalHeaderLabels(labels);
+  cells_->Define(rows, columns, std::move(headings));
   horizontalHeader()->setVisible(showHeadings);
+  frozen_->horizontalHeader()->setVisible(showHeadings);
+  FreezeFirstColumn();
 }
 
 void QtGridView::SetRedraw(bool redraw) {
-  if (redraw && fitColumns_) resizeColumnsToContents();
-  setUpdatesEnabled(redraw);
+  if (!redraw) {
+    cells_->Hold();
+    setUpdatesEnabled(false);
+    return;
+  }
+  cells_->Release();
+  if (fitColumns_) FitColumns();
+  // Laid out now, so that the first repaint is the only one.
+  updateGeometries();
+  executeDelayedItemsLayout();
+  static_cast<FrozenColumnView*>(frozen_)->executeDelayedItemsLayout();
+  setUpdatesEnabled(true);
 }
 
 void QtGridView::SetCellText(int32_t row, int32_t column, const std::string& text) {
   if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return;
-  setItem(row - 1, column - 1, new QTableWidgetItem(QString::fromLatin1(text)));
+  cells_->SetText(row - 1, column - 1,
+                  QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int QtGridView::rowCount() const { return cells_->rowCount(); }
+
+int QtGridView::columnCount() const { return cells_->columnCount(); }
+
+QString QtGridView::Text(int row, int column) const {
+  return cells_->data(cells_->index(row, column), Qt::DisplayRole).toString();
+}
+
+QString QtGridView::Heading(int column) const {
+  return cells_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+// Each column as wide as its heading or its widest text, whichever is wider, as Qt's own
+// fitting gives, without laying out every cell's text: the widest text is found from character
+// advances and only that one is measured.
+void QtGridView::FitColumns() {
+  QHeaderView& header = *horizontalHeader();
+  // The views learn the new widths at once below, instead of each queueing a repaint per column.
+  const QSignalBlocker quiet(header);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  TextAdvances advances(option.font);
+  const int gridLine = showGrid() ? 1 : 0;
+  for (int column = 0; column < columnCount(); ++column) {
+    int widestRow = -1;
+    qreal widest = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+      const qreal width = advances.Of(cells_->Text(row, column));
+      if (width > widest) {
+        widest = width;
+        widestRow = row;
+      }
+    }
+    int width = header.sectionSizeHint(column);
+    if (widestRow >= 0) {
+      const QModelIndex cell = cells_->index(widestRow, column);
+      width =
+          std::max(width, itemDelegateForIndex(cell)->sizeHint(option, cell).width() + gridLine);
+    }
+    header.resizeSection(
+        column, std::clamp(width, header.minimumSectionSize(), header.maximumSectionSize()));
+  }
+}
+
+// The frozen view shows the first column only; after a new shape its other columns are hidden
+// again.
+void QtGridView::FreezeFirstColumn() {
+  const QSignalBlocker quiet(frozen_->horizontalHeader());  // no queued repaint per column
+  for (int column = 1; column < columnCount(); ++column) frozen_->setColumnHidden(column, true);
+  PlaceFrozenColumn();
+}
+
+void QtGridView::PlaceFrozenColumn() {
+  if (columnCount() == 0) {
+    frozen_->hide();
+    return;
+  }
+  if (frozen_->columnWidth(0) != columnWidth(0)) {
+    // Repainted here rather than on a queued repaint of its own after each fill.
+    const QSignalBlocker quiet(frozen_->horizontalHeader());
+    frozen_->setColumnWidth(0, columnWidth(0));
+    frozen_->viewport()->update();
+  }
+  const int headingHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+  frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                       viewport()->height() + headingHeight);
+  frozen_->show();
+}
+
+void QtGridView::updateGeometries() {
+  QTableView::updateGeometries();
+  PlaceFrozenColumn();
+}
+
+bool QtGridView::focusNextPrevChild(bool next) {
+  const QModelIndex current = currentIndex();
+  const bool pastTheEnd =
+      rowCount() == 0 || columnCount() == 0 ||
+      (current.isValid() &&
+       (next ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+             : current.row() == 0 && current.column() == 0));
+  // Qt would wrap round to the other end and never let the keyboard out.
+  if (pastTheEnd) return QWidget::focusNextPrevChild(next);
+  return QTableView::focusNextPrevChild(next);
+}
+
+void QtGridView::keyPressEvent(QKeyEvent* event) {
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+    const bool back =
+        event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    QWidget::focusNextPrevChild(!back);
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+// A cell brought into view must not end up under the frozen column; the first column itself is
+// always in view, so reaching it scrolls only up or down.
+void QtGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  const int across = horizontalScrollBar()->value();
+  QTableView::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  if (index.column() == 0) {
+    horizontalScrollBar()->setValue(across);
+    return;
+  }
+  const int covered = columnWidth(0) - visualRect(index).left();
+  if (covered > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }
 
 }  // namespace quillon

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include "GridView.h"
 
 namespace quillon {
 
-// The run table grid: a read-only QTableWidget whose horizontal header is the heading row.
-// Starts in its design shape, one empty row of five columns.
-class QtGridView : public QTableWidget, public GridView {
+class GridCells;
+
+// The run table grid: a read-only table whose horizontal header is the heading row. The first
+// column (FRAME) stays in view when the grid scrolls right: a second view over the same cells,
+// showing that column only, lies over the left edge. Tab and Shift+Tab walk the cells and leave
+// the grid past its last or first cell; Ctrl+Tab leaves it from anywhere. Starts in its design
+// shape, one empty row of five columns.
+class QtGridView : public QTableView, public GridView {
   Q_OBJECT
 
  public:
@@ -20,7 +25,28 @@ class QtGridView : public QTableWidget, public GridView {
   void SetRedraw(bool redraw) override;
   void SetCellText(int32_t row, int32_t column, const std::string& text) override;
 
+  // What the grid shows, rows and columns from 0.
+  int rowCount() const;
+  int columnCount() const;
+  QString Text(int row, int column) const;
+  QString Heading(int column) const;
+  // The view that keeps the first column in view.
+  const QTableView& FrozenColumn() const { return *frozen_; }
+
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ protected:
+  void updateGeometries() override;
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void FitColumns();
+  void FreezeFirstColumn();
+  void PlaceFrozenColumn();
+
+  GridCells* cells_;
+  QTableView* frozen_;
   bool fitColumns_ = false;
 };
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
+#include <QScrollBar>
+#include <cmath>
+#include <map>
 
 #include "GridHeadings.h"
 #include "GridHeadingsShown.h"
@@ -55,15 +61,155 @@ TEST(QtGridViewTest, ShowsDefinedHeadingsAndIgnoresCellsOutsideTheGrid) {
   EXPECT_FALSE(grid.horizontalHeader()->isHidden());
   ASSERT_EQ(grid.rowCount(), 2);
   ASSERT_EQ(grid.columnCount(), 3);
-  EXPECT_EQ(grid.item(0, 0)->text(), "-30");
-  EXPECT_EQ(grid.item(1, 2)->text(), QString::fromUtf8("\xc2\xb0"
-                                                       "F"));
+  EXPECT_EQ(grid.Text(0, 0), "-30");
+  EXPECT_EQ(grid.Text(1, 2), QString::fromUtf8("\xc2\xb0"
+                                               "F"));
   EXPECT_TRUE(grid.updatesEnabled());
 
   // A header text longer than the columns is cut, and the rows it defines are empty.
   grid.Define(1, 1, true, true, "FRAME | RPM | ");
   EXPECT_EQ(GridHeadingsShown(grid), QStringList{"FRAME"});
-  EXPECT_EQ(grid.item(0, 0), nullptr);
+  EXPECT_EQ(grid.Text(0, 0), "");
+}
+
+// A grid holding texts whose widths are easy to get wrong: long runs of narrow letters against
+// few wide ones, a heading wider than its cells, an empty column, a Latin-1 degree sign.
+void FillOddWidths(QtGridView& grid) {
+  grid.Reset();
+  grid.Define(3, 6, true, true, "FRAME | RPM | CHARGE TEMPERATURE | | WIDE | NARROW | ");
+  grid.SetRedraw(false);
+  const char* rows[3][6] = {
+      {"-31", "3000",
+       "\xb0"
+       "F",
+       "", "WWWW", "iiiiiiiiii"},
+      {"-30", "11111", "12", "", "1111111", "MMMM"},
+      {"1", "888", "-1", "", "MW", "l"},
+  };
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 6; ++c) grid.SetCellText(r + 1, c + 1, rows[r][c]);
+  }
+  grid.SetRedraw(true);
+}
+
+TEST(QtGridViewTest, FitsEachColumnAsQtsOwnFittingWould) {
+  QtGridView grid;
+  FillOddWidths(grid);
+  std::vector<int> fitted;
+  for (int c = 0; c < grid.columnCount(); ++c) fitted.push_back(grid.columnWidth(c));
+
+  grid.resizeColumnsToContents();  // Qt's fitting, laying out every cell's text
+  for (int c = 0; c < grid.columnCount(); ++c) EXPECT_EQ(fitted[c], grid.columnWidth(c)) << c;
+}
+
+// WCAG contrast between two colours: 1 for the same colour, 21 for black on white.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor colour) {
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in an area of an image: the most common colour is the
+// background, and the text is the pixel that stands out from it most.
+double TextContrast(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QRgb background = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) std::tie(background, most) = std::pair(colour, count);
+  }
+  double best = 1;
+  for (const auto& [colour, count] : counts) {
+    best = std::max(best, Contrast(QColor(background), QColor(colour)));
+  }
+  return best;
+}
+
+QPalette DarkPalette() {
+  QPalette dark;
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                     {QPalette::WindowText, Qt::white},
+                                     {QPalette::Base, QColor(35, 35, 35)},
+                                     {QPalette::Text, Qt::white},
+                                     {QPalette::Button, QColor(53, 53, 53)},
+                                     {QPalette::ButtonText, Qt::white}}) {
+    dark.setColor(role, colour);
+  }
+  return dark;
+}
+
+// Rendered by the real widget: the headings and a cell, under a light and a dark theme.
+TEST(QtGridViewTest, HeadingsAndCellsStayReadableInLightAndDarkThemes) {
+  const QPalette light = QApplication::style()->standardPalette();
+  for (const auto& [theme, palette] : {std::pair{"light", light}, {"dark", DarkPalette()}}) {
+    QApplication::setPalette(palette);
+    QtGridView grid;
+    grid.resize(400, 120);
+    FillOddWidths(grid);
+    const QImage image = grid.grab().toImage();
+    const QHeaderView& header = *grid.horizontalHeader();
+    const QRect heading(header.mapTo(&grid, QPoint(header.sectionViewportPosition(2), 0)),
+                        QSize(header.sectionSize(2) - 2, header.height() - 2));
+    EXPECT_GE(TextContrast(image, heading), 4.5) << theme << " heading";
+    const QRect cell = grid.visualRect(grid.model()->index(1, 1)).adjusted(1, 1, -2, -2);
+    EXPECT_GE(TextContrast(image, cell.translated(grid.viewport()->mapTo(&grid, QPoint()))), 4.5)
+        << theme << " cell";
+  }
+  QApplication::setPalette(light);
+}
+
+TEST(QtGridViewTest, FirstColumnStaysInViewWhenScrolledRight) {
+  QtGridView grid;
+  grid.resize(300, 150);
+  grid.Define(30, 20, true, true, "FRAME | ");
+  grid.SetRedraw(false);
+  for (int r = 1; r <= 30; ++r) {
+    grid.SetCellText(r, 1, std::to_string(r - 31));
+    for (int c = 2; c <= 20; ++c) grid.SetCellText(r, c, "1234.56");
+  }
+  grid.SetRedraw(true);
+  grid.show();
+  QCoreApplication::processEvents();
+
+  grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+  grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  ASSERT_GT(grid.horizontalScrollBar()->value(), grid.columnWidth(0));
+
+  const QTableView& frozen = grid.FrozenColumn();
+  EXPECT_TRUE(frozen.isVisible());
+  EXPECT_EQ(frozen.geometry().left(), grid.frameWidth());
+  EXPECT_EQ(frozen.width(), grid.columnWidth(0));
+  EXPECT_EQ(frozen.horizontalHeader()->height(), grid.horizontalHeader()->height());
+  // It shows the rows the grid shows, beside them: the last row at the bottom.
+  const QModelIndex bottomLeft = frozen.indexAt(QPoint(2, frozen.viewport()->height() - 2));
+  EXPECT_EQ(bottomLeft.column(), 0);
+  EXPECT_EQ(bottomLeft.row(),
+            grid.indexAt(QPoint(grid.columnWidth(0) + 2, grid.viewport()->height() - 2)).row());
+  EXPECT_EQ(bottomLeft.data().toString(), "-1");
+  for (int c = 1; c < grid.columnCount(); ++c) EXPECT_TRUE(frozen.isColumnHidden(c)) << c;
+  // What lies on top at its heading and at a cell is the frozen column's, not the grid's.
+  for (const QPoint at : {QPoint(grid.frameWidth() + 2, grid.frameWidth() + 2),
+                          QPoint(grid.frameWidth() + 2, grid.height() / 2)}) {
+    EXPECT_TRUE(frozen.isAncestorOf(grid.childAt(at))) << at.y();
+  }
+
+  // A cell brought into view comes out beside the first column, not under it.
+  grid.scrollTo(grid.model()->index(0, 1));
+  EXPECT_GE(grid.visualRect(grid.model()->index(0, 1)).left(), grid.columnWidth(0));
+  // Reaching the first column scrolls only up or down.
+  const int across = grid.horizontalScrollBar()->value();
+  grid.scrollTo(grid.model()->index(29, 0));
+  EXPECT_EQ(grid.horizontalScrollBar()->value(), across);
 }
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
@@ -119,7 +118,7 @@ class CaptureEndToEndTest : public ::testing::Test {
     if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
     return *control;
   }
-  QTableWidget& Grid() { return Find<QTableWidget>("ubGrid1"); }
+  QtGridView& Grid() { return Find<QtGridView>("ubGrid1"); }
   bool SaveEnabled() { return Find<QPushButton>("cmdSave").isEnabled(); }
 
   // Closes the capture window and waits for the main window's poll to take the run.
@@ -193,8 +192,7 @@ TEST_F(CaptureEndToEndTest, TheSamplePrintoutArrivesWholeAndSavesAsTheConverterW
     if (!row.empty() && row.back() == '\r') row.pop_back();
     const std::vector<std::string> cells = Split(row, ',');
     for (size_t c = 0; c < cells.size(); ++c) {
-      const QTableWidgetItem* item = Grid().item(r, static_cast<int>(c));
-      ASSERT_EQ(item != nullptr ? item->text().toStdString() : "", cells[c])
+      ASSERT_EQ(Grid().Text(r, static_cast<int>(c)).toStdString(), cells[c])
           << "row " << r + 1 << " column " << c + 1;
     }
   }

@@ -2,7 +2,6 @@
 // capture window and takes the filled one back when that window has closed.
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "CalculateColumns.h"
 #include "CaptureWindowFixture.h"
@@ -25,7 +24,7 @@ class CaptureHandOffTest : public CaptureWindowTest {
     if (terminal == nullptr) throw std::runtime_error("no capture window");
     return *terminal;
   }
-  QTableWidget& Grid() { return Find<QTableWidget>(main, "ubGrid1"); }
+  QtGridView& Grid() { return Find<QtGridView>(main, "ubGrid1"); }
   bool SaveEnabled() { return Find<QPushButton>(main, "cmdSave").isEnabled(); }
   bool Polling() { return Find<QTimer>(main, "CaptureCompleteTimer").isActive(); }
 
@@ -62,8 +61,7 @@ TEST_F(CaptureHandOffTest, ClosingTheCaptureWindowHandsTheRunToTheGridAtTheNextP
   ASSERT_EQ(Grid().rowCount(), 2);
   for (int r = 1; r <= 2; ++r) {
     for (int c = 1; c <= expected.DataColumnCount; ++c) {
-      const QTableWidgetItem* item = Grid().item(r - 1, c - 1);
-      EXPECT_EQ(item != nullptr ? item->text().toStdString() : "", expected.Cells(c, r))
+      EXPECT_EQ(Grid().Text(r - 1, c - 1).toStdString(), expected.Cells(c, r))
           << "row " << r << " column " << c;
     }
   }
@@ -76,7 +74,7 @@ TEST_F(CaptureHandOffTest, AnEmptyCaptureStillFillsTheGridWithTheHeadingsAndEnab
   main.CaptureCompleteTimer_Timer();
   EXPECT_EQ(Grid().rowCount(), 0);
   EXPECT_EQ(Grid().columnCount(), 19);
-  EXPECT_EQ(Grid().horizontalHeaderItem(0)->text(), "FRAME");
+  EXPECT_EQ(Grid().Heading(0), "FRAME");
   EXPECT_TRUE(SaveEnabled());
   EXPECT_TRUE(state.UnsavedData);
 }
@@ -92,7 +90,7 @@ TEST_F(CaptureHandOffTest, AReplayPastAFullTableShowsAndSavesTheHundredRows) {
   main.CaptureCompleteTimer_Timer();
 
   EXPECT_EQ(Grid().rowCount(), 100);
-  EXPECT_EQ(Grid().item(99, 0)->text(), "100");
+  EXPECT_EQ(Grid().Text(99, 0), "100");
   const std::string saved = QFile::encodeName(folder.filePath("run.csv")).toStdString();
   dialogs.Choose(saved);
   Find<QPushButton>(main, "cmdSave").click();

@@ -100,7 +100,7 @@ class ChartPageTest : public MainWindowTest {
             notes,
             BoxText("txtCar"),
             cells,
-            Find<QTableWidget>("ubGrid1").rowCount()};
+            Find<QtGridView>("ubGrid1").rowCount()};
   }
 };
 
@@ -223,11 +223,11 @@ TEST_F(ChartPageTest, CursorAndGridRowFollowEachOtherWithoutRebuildingCurves) {
   EXPECT_EQ(*Page().CursorFrame(), -20);
   Mouse(*Panes()[2], QEvent::MouseButtonPress, 5, Qt::LeftButton);
   Mouse(*Panes()[2], QEvent::MouseButtonRelease, 5, Qt::LeftButton);
-  const auto& grid = Find<QTableWidget>("ubGrid1");
-  EXPECT_EQ(grid.currentRow(), 35);  // frame 5 is the 36th row
+  auto& grid = Find<QtGridView>("ubGrid1");
+  EXPECT_EQ(grid.currentIndex().row(), 35);  // frame 5 is the 36th row
   EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
 
-  Find<QTableWidget>("ubGrid1").setCurrentCell(3, 2);
+  grid.setCurrentIndex(grid.model()->index(3, 2));
   EXPECT_EQ(*Page().CursorFrame(), -27);
   EXPECT_EQ(Panes()[0]->chart()->series(), series);
   EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->points(), points);

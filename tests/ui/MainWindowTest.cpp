@@ -2,7 +2,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "GridHeadingsShown.h"
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, StartsOnTheRunLogPageWithSaveDisabled) {
   }
 
   // The grid's design shape: one empty row of five blank columns.
-  const auto& grid = Find<QTableWidget>("ubGrid1");
+  const auto& grid = Find<QtGridView>("ubGrid1");
   EXPECT_EQ(grid.rowCount(), 1);
   EXPECT_EQ(GridHeadingsShown(grid), QStringList(5, QString()));
 
@@ -106,17 +106,69 @@ TEST_F(MainWindowTest, OpenShowsTheRunAndKeepsItsNotesInTheBoxes) {
   EXPECT_EQ(window.windowTitle(), Caption(path));
   EXPECT_EQ(notes, run.notes);
 
-  const auto& grid = Find<QTableWidget>("ubGrid1");
+  const auto& grid = Find<QtGridView>("ubGrid1");
   EXPECT_EQ(GridHeadingsShown(grid), kStandardHeadings);
   ASSERT_EQ(grid.rowCount(), 2);
-  EXPECT_EQ(grid.item(0, 0)->text(), "-30");
-  EXPECT_EQ(grid.item(1, 1)->text(), "3000");
-  EXPECT_EQ(grid.item(1, 18)->text(), "0.0");
+  EXPECT_EQ(grid.Text(0, 0), "-30");
+  EXPECT_EQ(grid.Text(1, 1), "3000");
+  EXPECT_EQ(grid.Text(1, 18), "0.0");
 
   // The boxes hold the notes just read, empty fields giving empty boxes.
   EXPECT_EQ(BoxText("txtCar"), "white coupe");
   EXPECT_EQ(BoxText("txtLine1"), "cool evening air");
   EXPECT_EQ(BoxText("txtEngine"), "");
+}
+
+// Keyboard users walk the grid's cells with Tab and Shift+Tab, row after row.
+TEST_F(MainWindowTest, TabWalksTheGridCells) {
+  const SampleRun run;
+  const std::string path = PathOf("run12.txt");
+  run.Save(path);
+  Open(path);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto& grid = Find<QtGridView>("ubGrid1");
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(0, 17));
+
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row, column;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, 0, 18},
+      {Qt::Key_Tab, Qt::NoModifier, 1, 0},  // on to the next row
+      {Qt::Key_Tab, Qt::NoModifier, 1, 1},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 1, 0},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 0, 18},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    ASSERT_EQ(QApplication::focusWidget(), &grid) << step.row << "," << step.column;
+    EXPECT_EQ(grid.currentIndex().row(), step.row);
+    EXPECT_EQ(grid.currentIndex().column(), step.column);
+  }
+
+  // No trap: Tab past the last cell, Shift+Tab before the first and Ctrl+Tab from anywhere go
+  // on to the window's other controls.
+  const struct {
+    int row, column;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } ways[] = {
+      {1, 18, Qt::Key_Tab, Qt::NoModifier},
+      {0, 0, Qt::Key_Backtab, Qt::ShiftModifier},
+      {1, 5, Qt::Key_Tab, Qt::ControlModifier},
+      {1, 5, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+  };
+  for (const auto& way : ways) {
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(way.row, way.column));
+    QTest::keyClick(&grid, way.key, way.modifiers);
+    EXPECT_NE(QApplication::focusWidget(), &grid) << way.row << "," << way.column;
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+  }
 }
 
 TEST_F(MainWindowTest, OpenCancelledChangesNothing) {
@@ -128,7 +180,7 @@ TEST_F(MainWindowTest, OpenCancelledChangesNothing) {
   EXPECT_FALSE(state.UnsavedData);
   EXPECT_FALSE(Button("cmdSave").isEnabled());
   EXPECT_EQ(table.ColumnCount, 0);
-  EXPECT_EQ(Find<QTableWidget>("ubGrid1").rowCount(), 1);
+  EXPECT_EQ(Find<QtGridView>("ubGrid1").rowCount(), 1);
 }
 
 TEST_F(MainWindowTest, OpenOfAMissingFileShowsAnEmptyRunThatCanBeSaved) {
@@ -141,7 +193,7 @@ TEST_F(MainWindowTest, OpenOfAMissingFileShowsAnEmptyRunThatCanBeSaved) {
   EXPECT_EQ(boxes.boxes[0].title, ApplicationTitle());
   EXPECT_EQ(boxes.boxes[0].text, "ReadFile:  " + path + " not found.Quillon:  File Not Found");
   EXPECT_EQ(window.windowTitle(), Caption(path));
-  const auto& grid = Find<QTableWidget>("ubGrid1");
+  const auto& grid = Find<QtGridView>("ubGrid1");
   EXPECT_EQ(GridHeadingsShown(grid), kStandardHeadings);
   EXPECT_EQ(grid.rowCount(), 0);
   EXPECT_TRUE(Button("cmdSave").isEnabled());

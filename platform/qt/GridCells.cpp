@@ -1,0 +1,62 @@
+#include "GridCells.h"
+
+namespace quillon {
+
+void GridCells::Define(int rows, int columns, QStringList headings) {
+  beginResetModel();
+  rows_ = std::max(rows, 0);
+  columns_ = std::max(columns, 0);
+  texts_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), QString());
+  headings.resize(columns_);
+  headings_ = std::move(headings);
+  changedWhileHeld_ = false;
+  endResetModel();
+}
+
+void GridCells::SetText(int row, int column, QString text) {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+  texts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)] =
+      std::move(text);
+  if (held_) {
+    changedWhileHeld_ = true;
+  } else {
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+  }
+}
+
+const QString& GridCells::Text(int row, int column) const {
+  return texts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+                static_cast<size_t>(column)];
+}
+
+void GridCells::Hold() { held_ = true; }
+
+void GridCells::Release() {
+  held_ = false;
+  if (!changedWhileHeld_) return;
+  changedWhileHeld_ = false;
+  emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
+}
+
+int GridCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridCells::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+QVariant GridCells::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  return Text(index.row(), index.column());
+}
+
+QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
+  // Headings come from the run; a column without one stays blank rather than numbered.
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return headings_.value(section);
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+}  // namespace quillon

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace quillon {
+
+// The texts a grid shows: one per cell and a heading per column, read-only. A fill sets every
+// cell of a run, so it is held: the views hear of the cells once, when it is released, instead
+// of once per cell.
+class GridCells : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // A new shape of empty cells; headings beyond the list given are blank.
+  void Define(int rows, int columns, QStringList headings);
+  // Rows and columns from 0; a cell outside the shape is ignored.
+  void SetText(int row, int column, QString text);
+  const QString& Text(int row, int column) const;
+  void Hold();
+  void Release();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<QString> texts_;  // row by row
+  QStringList headings_;
+  bool held_ = false;
+  bool changedWhileHeld_ = false;
+};
+
+}  // namespace quillon
