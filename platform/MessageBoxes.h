@@ -15,6 +15,9 @@ class MessageBoxes : public Reporter {
   virtual void Warning(const std::string& text) = 0;
   // OK and Cancel; true when the answer is OK.
   virtual bool AskOkCancel(const std::string& title, const std::string& text) = 0;
+  // Save, Discard and Cancel, Save the default and Escape cancelling; the answer given.
+  enum class SaveAnswer { kSave, kDiscard, kCancel };
+  virtual SaveAnswer AskSaveDiscardCancel(const std::string& title, const std::string& text) = 0;
   virtual void Beep() = 0;
 };
 

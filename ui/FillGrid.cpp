@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "GridHeadings.h"
 #include "GridView.h"
 #include "Guard.h"
 #include "RunTable.h"
@@ -21,7 +22,7 @@ int16_t Shown(int16_t count, int last) {
 std::string GridHeaderText(const RunTable& table) {
   std::string header;
   for (int c = 1; c <= Shown(table.ColumnCount, RunTable::kMaxColumn); ++c) {
-    header += table.Columns(c).Header;
+    header += HeaderTextOf(table.Columns(c).Header);
     header += " | ";
   }
   return header;

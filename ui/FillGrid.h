@@ -9,6 +9,7 @@ class Reporter;
 class RunTable;
 
 // Each column's Header followed by " | ", the last one included: "FRAME | RPM | ... | VAC | ".
+// A bar inside a heading is doubled, so it stays inside its own column.
 std::string GridHeaderText(const RunTable& table);
 
 // Shows the run table in the grid: headings for entries 1 to ColumnCount, then the cells of

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "RunNotes.h"
+#include "Windows1252.h"
 
 namespace quillon {
 namespace {
@@ -12,16 +13,22 @@ namespace {
 constexpr size_t kDateBox = 0;
 constexpr size_t kTimeBox = 1;
 
-std::string TextOf(const QLineEdit& box) { return box.text().toLatin1().toStdString(); }
+std::string TextOf(const QLineEdit& box) { return ToWindows1252(box.text()); }
 
-void SetText(QLineEdit& box, const std::string& text) {
-  box.setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-}
+void SetText(QLineEdit& box, const std::string& text) { box.setText(FromWindows1252(text)); }
 
 }  // namespace
 
-void StoreNotes(const NoteBoxes& boxes, RunNotes& notes) {
-  for (size_t i = 0; i < boxes.size(); ++i) notes.*RunNotes::kFields[i] = TextOf(*boxes[i]);
+bool StoreNotes(const NoteBoxes& boxes, RunNotes& notes) {
+  bool changed = false;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    std::string text = TextOf(*boxes[i]);
+    std::string& field = notes.*RunNotes::kFields[i];
+    if (field == text) continue;
+    field = std::move(text);
+    changed = true;
+  }
+  return changed;
 }
 
 void FillNotes(NoteBoxes& boxes, const RunNotes& notes, const QDateTime& now) {

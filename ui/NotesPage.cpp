@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "Guard.h"
+#include "MessageBoxes.h"
 #include "NoteBoxLayout.h"
+#include "NoteValidator.h"
 #include "SansSerifFont.h"
 #include "Twips.h"
 
@@ -58,7 +60,7 @@ QLabel* AddLabel(QWidget& page, const QString& text, const QRect& place, const Q
 
 }  // namespace
 
-NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), reporter_(reporter) {
+NotesPage::NotesPage(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), messageBoxes_(boxes) {
   setObjectName(QStringLiteral("picNotes"));
 
   // Labels first, so that a label reaching under a neighbouring box never covers it.
@@ -79,6 +81,7 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
            TwipsRect(3360 - kHeadingSlack, 4155, 1335 + kHeadingSlack, 375), headingFont);
 
   const QFont boxFont = SansSerifFont(kBoxPoints);
+  auto* validator = new NoteValidator(this);
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const NoteBoxPlace& place = kNoteBoxPlaces[i];
     boxes_[i] = new QLineEdit(this);
@@ -87,6 +90,8 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
     boxes_[i]->setGeometry(TwipsRect(place.left, place.top, place.width, kNoteBoxHeight));
     boxes_[i]->setAccessibleName(SpokenName(place, i));
     if (labels[i] != nullptr) labels[i]->setBuddy(boxes_[i]);
+    boxes_[i]->setValidator(validator);
+    connect(boxes_[i], &QLineEdit::inputRejected, this, [this] { messageBoxes_.Beep(); });
   }
 
   auto* cmdClearNotes = new QPushButton(QStringLiteral("Clear All"), this);
@@ -96,7 +101,7 @@ NotesPage::NotesPage(Reporter& reporter, QWidget* parent) : QWidget(parent), rep
   connect(cmdClearNotes, &QPushButton::clicked, this, &NotesPage::cmdClearNotes_Click);
 }
 
-void NotesPage::StoreNotes(RunNotes& notes) const { quillon::StoreNotes(boxes_, notes); }
+bool NotesPage::StoreNotes(RunNotes& notes) const { return quillon::StoreNotes(boxes_, notes); }
 
 void NotesPage::FillNotes(const RunNotes& notes, const QDateTime& now) {
   quillon::FillNotes(boxes_, notes, now);
@@ -105,7 +110,7 @@ void NotesPage::FillNotes(const RunNotes& notes, const QDateTime& now) {
 void NotesPage::ShowNotes(const RunNotes& notes) { quillon::ShowNotes(boxes_, notes); }
 
 void NotesPage::cmdClearNotes_Click() {
-  Guard(reporter_, "cmdClearNotes_Click", [&] { ClearNoteBoxes(boxes_); });
+  Guard(messageBoxes_, "cmdClearNotes_Click", [&] { ClearNoteBoxes(boxes_); });
 }
 
 }  // namespace quillon

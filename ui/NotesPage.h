@@ -8,7 +8,7 @@ class QDateTime;
 
 namespace quillon {
 
-class Reporter;
+class MessageBoxes;
 struct RunNotes;
 
 // picNotes: the 35 note boxes with their labels, the two headings and Clear All. The boxes are
@@ -17,15 +17,16 @@ class NotesPage : public QWidget {
   Q_OBJECT
 
  public:
-  NotesPage(Reporter& reporter, QWidget* parent);
+  NotesPage(MessageBoxes& boxes, QWidget* parent);
 
-  void StoreNotes(RunNotes& notes) const;
+  // True when a note changed.
+  bool StoreNotes(RunNotes& notes) const;
   void FillNotes(const RunNotes& notes, const QDateTime& now);
   void ShowNotes(const RunNotes& notes);
   void cmdClearNotes_Click();
 
  private:
-  Reporter& reporter_;
+  MessageBoxes& messageBoxes_;
   NoteBoxes boxes_{};
 };
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QScreen>
 
 #include "AppTitle.h"
+#include "AskBeforeClosing.h"
 #include "CalculateColumns.h"
 #include "Clock.h"
 #include "FileDialogs.h"
@@ -36,6 +38,8 @@ constexpr double kButtonPoints = 13.5;
 constexpr double kHelpPoints = 9.75;
 constexpr double kSmallButtonPoints = 9.75;
 constexpr int kCapturePollMs = 500;
+constexpr int kHelpListTop = 240;
+constexpr int kHelpListMargin = 120;
 
 constexpr const char* kRunLogFilter = "Text Files (*.csv)|*.csv|All Files (*.*)|*.*";
 
@@ -94,7 +98,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
 
   picHelp->setGeometry(TwipsRect(120, 720, 11775, 6975));
-  lstHelp->setGeometry(TwipsRect(120, 240, 11535, 6060));
+  lstHelp->setGeometry(TwipsRect(120, kHelpListTop, 11535, 6060));
   lstHelp->setFont(SansSerifFont(kHelpPoints));
 
   picChart->setGeometry(TwipsRect(120, 720, 11775, 6975));
@@ -172,9 +176,37 @@ void frmMain::Form_Resize() {
       SetHeight(*picHelp, page);
       SetHeight(*picChart, page);
       SetHeight(*ubGrid1, page - 840);
-      SetHeight(*lstHelp, page - 140);
+      // The list starts 240 below the page's top; it keeps a margin of 120 at its foot.
+      SetHeight(*lstHelp, page - kHelpListTop - kHelpListMargin);
     }
   });
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (Form_QueryUnload()) {
+    event->ignore();
+  } else {
+    QWidget::closeEvent(event);
+  }
+}
+
+bool frmMain::Form_QueryUnload() {
+  bool mayClose = true;
+  Guard(context_.boxes, "Form_QueryUnload", [&] {
+    // Edits still on the Notes page are unsaved work too.
+    if (!picNotes->isHidden()) StoreNotes();
+    mayClose = AskBeforeClosing(context_.boxes, context_.module1.UnsavedData, [&] {
+      cmdSave_Click();
+      return !context_.module1.UnsavedData;
+    });
+  });
+  return !mayClose;
+}
+
+void frmMain::StoreNotes() {
+  if (!picNotes->StoreNotes(context_.runNotes)) return;
+  context_.module1.UnsavedData = true;
+  cmdSave->setEnabled(true);
 }
 
 void frmMain::TabStrip1_Click() {
@@ -185,7 +217,7 @@ void frmMain::TabStrip1_Click() {
       picNotes->hide();
       picHelp->hide();
       picChart->hide();
-      picNotes->StoreNotes(context_.runNotes);
+      StoreNotes();
     } else if (key == QLatin1String("Notes")) {
       picRunLog->hide();
       picNotes->show();

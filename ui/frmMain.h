@@ -51,10 +51,15 @@ class frmMain : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Form_Load();
   void Form_Resize();
+  // True when closing must stop: the user kept the window, or the unsaved run was not saved.
+  bool Form_QueryUnload();
+  // The note boxes into the notes; a change is unsaved work that Save then writes.
+  void StoreNotes();
   QString Caption(const std::string& path) const;
 
   AppContext& context_;

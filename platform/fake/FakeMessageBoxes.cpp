@@ -18,6 +18,15 @@ bool FakeMessageBoxes::AskOkCancel(const std::string& title, const std::string& 
   return ok;
 }
 
+MessageBoxes::SaveAnswer FakeMessageBoxes::AskSaveDiscardCancel(const std::string& title,
+                                                                const std::string& text) {
+  boxes.push_back({Kind::SaveDiscardCancel, title, text});
+  if (saveAnswers.empty()) return SaveAnswer::kCancel;
+  const SaveAnswer answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
 void FakeMessageBoxes::Beep() { ++beeps; }
 
 std::vector<std::string> FakeMessageBoxes::Texts() const {

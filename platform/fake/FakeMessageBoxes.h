@@ -8,10 +8,11 @@
 
 namespace quillon {
 
-// Records every box and beep; AskOkCancel answers from a script (OK once the script runs out).
+// Records every box and beep; AskOkCancel answers from a script (OK once the script runs out),
+// AskSaveDiscardCancel from its own (Cancel once it runs out, which loses nothing).
 class FakeMessageBoxes : public MessageBoxes {
  public:
-  enum class Kind { Ok, Warning, OkCancel };
+  enum class Kind { Ok, Warning, OkCancel, SaveDiscardCancel };
   struct Box {
     Kind kind = Kind::Ok;
     std::string title;  // empty for a warning: the program supplies the application title
@@ -22,12 +23,14 @@ class FakeMessageBoxes : public MessageBoxes {
   void Show(const std::string& title, const std::string& text) override;
   void Warning(const std::string& text) override;
   bool AskOkCancel(const std::string& title, const std::string& text) override;
+  SaveAnswer AskSaveDiscardCancel(const std::string& title, const std::string& text) override;
   void Beep() override;
 
   std::vector<std::string> Texts() const;
 
   std::vector<Box> boxes;
   std::deque<bool> okAnswers;
+  std::deque<SaveAnswer> saveAnswers;
   int beeps = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTreeView>
 
@@ -47,6 +48,23 @@ QStringList QtNameFilters(const std::string& filter) {
   return filters;
 }
 
+QString DefaultSuffix(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(u'(');
+  if (open < 0 || !nameFilter.endsWith(u')')) return {};
+  const QString pattern = nameFilter.sliced(open + 1, nameFilter.size() - open - 2).trimmed();
+  if (!pattern.startsWith(QStringLiteral("*."))) return {};
+  const QString suffix = pattern.sliced(2);
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+  return plain.match(suffix).hasMatch() ? suffix : QString();
+}
+
+void FollowFilterSuffix(QFileDialog& dialog) {
+  dialog.setDefaultSuffix(DefaultSuffix(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& filter) { dialog.setDefaultSuffix(DefaultSuffix(filter)); });
+}
+
 void SizeToShowColumns(QFileDialog& dialog) {
   // Qt's own dialog (there is no list to reach in a desktop's native one) opens small, with
   // fixed column widths that cut the dates short.
@@ -80,6 +98,8 @@ FileChoice QtFileDialogs::Save(const FileDialogRequest& request) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.promptOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Added before the overwrite prompt, which then asks about the name that will be written.
+  FollowFilterSuffix(dialog);
   return Chosen(Run(dialog));
 }
 

@@ -21,6 +21,13 @@ class QtFileDialogs : public FileDialogs {
 // already shows its pattern in brackets is kept as it stands; otherwise the pattern is added.
 QStringList QtNameFilters(const std::string& filter);
 
+// The extension a Save dialog adds to a name typed without one: that of a name filter for one
+// kind of file ("Text Files (*.csv)" gives "csv"), none for any other ("All Files (*)").
+QString DefaultSuffix(const QString& nameFilter);
+
+// Lets a Save dialog add the extension of the name filter chosen, as the user changes it.
+void FollowFilterSuffix(QFileDialog& dialog);
+
 // Opens the dialog large enough to show its list's columns whole, within the screen's free area.
 void SizeToShowColumns(QFileDialog& dialog);
 

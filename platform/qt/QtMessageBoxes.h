@@ -15,6 +15,7 @@ class QtMessageBoxes : public MessageBoxes {
   void Show(const std::string& title, const std::string& text) override;
   void Warning(const std::string& text) override;
   bool AskOkCancel(const std::string& title, const std::string& text) override;
+  SaveAnswer AskSaveDiscardCancel(const std::string& title, const std::string& text) override;
   void Beep() override;
 
  private:

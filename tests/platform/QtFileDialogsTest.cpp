@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -41,6 +43,52 @@ TEST(QtFileDialogsTest, OpensLargeEnoughToShowItsColumns) {
   }
   EXPECT_LE(header.length(), list->viewport()->width());
   EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+}
+
+TEST(QtFileDialogsTest, TheSuffixOfAFilterForOneKindOfFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Text Files (*.csv)", "csv"},
+      {"All Files (*)", ""},
+      {"Run logs (*.csv *.txt)", ""},
+      {"Text Files", ""},
+      {"Any (*.c?v)", ""},
+      {"Backups (*.csv.bak)", ""},
+      {"Logs (*.log)", "log"},
+      {"Odd (name) (*.txt)", "txt"},
+  };
+  for (const auto& [filter, suffix] : cases)
+    EXPECT_EQ(DefaultSuffix(QString::fromLatin1(filter)), QString::fromLatin1(suffix)) << filter;
+}
+
+// A name saved without ".csv" no longer showed in the Open dialog's run log filter.
+TEST(QtFileDialogsTest, ANameTypedWithoutAnExtensionGetsTheChosenFiltersOne) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFileDialog dialog(nullptr, QStringLiteral("Data File to Save..."), folder.path(),
+                     QtNameFilters("Text Files (*.csv)|*.csv|All Files (*.*)|*.*").join(";;"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  FollowFilterSuffix(dialog);
+  auto chosen = [&](const char* typed) {
+    dialog.selectFile(QString::fromLatin1(typed));
+    return QFileInfo(dialog.selectedFiles().value(0)).fileName();
+  };
+  EXPECT_EQ(chosen("run 12"), QStringLiteral("run 12.csv"));
+  EXPECT_EQ(chosen("run.csv"), QStringLiteral("run.csv"));
+  EXPECT_EQ(chosen("run.txt"), QStringLiteral("run.txt"));
+
+  // The user picks "All Files": a name is taken as typed.
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  types->setCurrentIndex(1);  // as the user's choice: the box says which item was activated
+  emit types->activated(1);
+  emit types->textActivated(types->itemText(1));
+  EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("All Files (*)"));
+  EXPECT_EQ(chosen("run 12"), QStringLiteral("run 12"));
+  types->setCurrentIndex(0);
+  emit types->activated(0);
+  emit types->textActivated(types->itemText(0));
+  EXPECT_EQ(chosen("run 12"), QStringLiteral("run 12.csv"));
 }
 
 }  // namespace

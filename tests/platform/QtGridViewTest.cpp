@@ -27,6 +27,9 @@ TEST(SplitHeaderTextTest, SplitsAtBarsTrimsBlanksAndDropsTheEmptyTail) {
       {" | ", {""}},
       {"INJ PW | | CHG TMP | ", {"INJ PW", "", "CHG TMP"}},
       {"\tA | ", {"\tA"}},  // only blanks are trimmed
+      // Two bars side by side are a bar inside a heading.
+      {"FRAME | || | A||B | C|| | ||D | ", {"FRAME", "|", "A|B", "C|", "|D"}},
+      {"|||| | ", {"||"}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitHeaderText(c.text), c.headings) << c.text;
 }

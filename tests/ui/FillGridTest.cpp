@@ -3,6 +3,8 @@
 #include "Failure.h"
 #include "FakeGridView.h"
 #include "FillGrid.h"
+#include "GridHeadingsShown.h"
+#include "QtGridView.h"
 #include "RecordingReporter.h"
 #include "RunTable.h"
 
@@ -90,6 +92,21 @@ TEST_F(FillGridTest, FailureKeepsTheCellsSetSoFarAndResumesDrawing) {
   EXPECT_EQ(failing.calls[3], "SetCellText 1 1 -30");
   EXPECT_EQ(failing.calls[21], "SetCellText 1 19 ");
   EXPECT_EQ(failing.calls.back(), "SetRedraw 1");
+}
+
+// A heading holding a bar, from a run log written elsewhere, shifted every later heading.
+TEST_F(FillGridTest, AHeadingHoldingABarKeepsItsOwnColumn) {
+  table.ColumnCount = 5;
+  table.Columns(2).Header = "|";
+  table.Columns(3).Header = "A|B";
+  table.Columns(4).Header = "C|";
+  table.Columns(5).Header = "|D";
+  QtGridView shown;
+
+  FillGrid(table, shown, reporter);
+
+  EXPECT_EQ(GridHeadingsShown(shown), (QStringList{"FRAME", "|", "A|B", "C|", "|D"}));
+  EXPECT_TRUE(reporter.boxes.empty());
 }
 
 }  // namespace

@@ -251,12 +251,22 @@ TEST_F(MainWindowTest, SaveWritesTheRunOnceAndProposesTheOpenedNameAsCsv) {
   EXPECT_EQ(readTable.RowCount, 2);
   EXPECT_EQ(readTable.Cells(RunTable::kRpmColumn, 2), "3000");
 
-  // Nothing new to save, even after the notes were edited: no dialog.
+  // Nothing new to save: no dialog.
+  Button("cmdSave").click();
+  EXPECT_EQ(dialogs.saveRequests.size(), 2u);
+
+  // Notes edited after the save are new work: Save once looked enabled and did nothing.
   SelectTab("Notes");
   Box("txtCar").setText("red coupe");
   SelectTab("RunLog");
+  EXPECT_TRUE(state.UnsavedData);
+  EXPECT_TRUE(Button("cmdSave").isEnabled());
+  dialogs.Choose(path);
   Button("cmdSave").click();
-  EXPECT_EQ(dialogs.saveRequests.size(), 2u);
+  EXPECT_EQ(dialogs.saveRequests.size(), 3u);
+  EXPECT_FALSE(state.UnsavedData);
+  ReadFile(path, readNotes, readTable, reporter);
+  EXPECT_EQ(readNotes.Car, "red coupe");
 }
 
 TEST_F(MainWindowTest, FailedSaveIsNotTakenForSaved) {
@@ -281,17 +291,19 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowOnlyAboveTheThresholds) {
   auto& grid = Find<QWidget>("ubGrid1");
   auto& list = Find<QWidget>("lstHelp");
   auto& notesPage = Find<QWidget>("picNotes");
+  auto& helpPage = Find<QWidget>("picHelp");
 
   // Client size in pixels (15 twips each), then the sizes that follow it.
   struct Case {
     QSize client, strip, grid, list, notesPage;
   };
   const Case cases[] = {
-      {{1000, 700}, {990, 684}, {971, 580}, {971, 627}, {981, 636}},
+      {{1000, 700}, {990, 684}, {971, 580}, {971, 612}, {981, 636}},
       // 2190 twips high is below 2201: heights stay.
-      {{400, 146}, {390, 684}, {371, 580}, {371, 627}, {381, 636}},
+      {{400, 146}, {390, 684}, {371, 580}, {371, 612}, {381, 636}},
       // 90 twips wide is below 101: widths stay.
-      {{6, 300}, {390, 284}, {371, 180}, {371, 227}, {381, 236}},
+      {{6, 300}, {390, 284}, {371, 180}, {371, 212}, {381, 236}},
+      {{809, 1000}, {799, 984}, {780, 880}, {780, 912}, {790, 936}},
   };
   for (const Case& c : cases) {
     window.resize(c.client);
@@ -302,6 +314,9 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowOnlyAboveTheThresholds) {
     EXPECT_EQ(list.size(), c.list) << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(notesPage.size(), c.notesPage) << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(Find<QWidget>("picChart").size(), Find<QWidget>("picRunLog").size());
+    // The help list once reached 100 twips past its page, its border and arrow cut off.
+    EXPECT_TRUE(QRect(QPoint(), helpPage.size()).contains(list.geometry()))
+        << c.client.width() << "x" << c.client.height();
   }
   EXPECT_EQ(grid.pos(), QPoint(0, 48));  // positions never change
   EXPECT_TRUE(boxes.boxes.empty());
