@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
+#include "CellPainter.h"
 #include "GridCells.h"
 #include "GridHeadings.h"
 #include "SansSerifFont.h"
@@ -69,6 +70,7 @@ void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont) {
   view.setEditTriggers(QAbstractItemView::NoEditTriggers);
   view.setSelectionMode(QAbstractItemView::ExtendedSelection);
   view.setSelectionBehavior(QAbstractItemView::SelectItems);
+  view.setItemDelegate(new CellPainter(&view));
   view.verticalHeader()->hide();
   view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace quillon {
+
+// Draws a grid cell as Qt's own delegate does, with one text layout instead of Qt's five or so
+// (every cell rectangle the style asks for lays the text out again): the style draws the cell
+// without its text, then the text is drawn in the text area Qt would give it, elided only when
+// a column was narrowed below it.
+class CellPainter : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+};
+
+}  // namespace quillon
