@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTableWidget>
@@ -125,6 +128,25 @@ void BM_StartBareWindowWithTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartBareWindowWithTable)->Unit(benchmark::kMillisecond);
+
+// Start-up as the user waits for it, from starting the process to its first window drawn: the
+// program beside a bare Qt program showing a window with a table. Wall time of a child process.
+void StartProgram(benchmark::State& state, const char* what) {
+  char* const argv[] = {const_cast<char*>(QUILLON_START_PROBE), const_cast<char*>(what), nullptr};
+  for (auto _ : state) {
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, QUILLON_START_PROBE, nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the start-up probe failed");
+      return;
+    }
+  }
+}
+void BM_StartProgram(benchmark::State& state) { StartProgram(state, "main"); }
+void BM_StartBareQtProgramWithTable(benchmark::State& state) { StartProgram(state, "bare"); }
+BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartBareQtProgramWithTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace quillon
