@@ -106,6 +106,8 @@ void frmTerminal::BuildControls() {
   txtTerm_ = new QPlainTextEdit(this);
   txtTerm_->setObjectName(QStringLiteral("txtTerm"));
   txtTerm_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long capture would otherwise keep every block it showed in the undo history.
+  txtTerm_->setUndoRedoEnabled(false);
   txtTerm_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtTerm_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The scanner lines its printout up in columns.

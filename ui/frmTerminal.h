@@ -60,6 +60,7 @@ class frmTerminal : public QWidget, public PortConnection {
   QString PanelText(const QString& key) const;
   bool GreenLampInFront() const;
   QPlainTextEdit& TextBoxWidget() const { return *txtTerm_; }
+  QtTextBox& TextBox() const { return *textBox_; }
   bool ConnectClockRunning() const { return Timer1_.isActive(); }
   bool StatusResetPending() const { return Timer2_.isActive(); }
   bool WatchingForReconnect() const { return reconnect_.Watching(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,15 +11,75 @@
 
 namespace quillon {
 
+namespace {
+
+constexpr int kFrameMs = 16;
+
+// Puts the box's waiting text into the widget before a key or a click reaches it, so the key
+// lands where the user sees the caret.
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(QtTextBox& box) : box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        box_.Flush();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QtTextBox& box_;
+};
+
+}  // namespace
+
 QtTextBox::QtTextBox(QPlainTextEdit& edit)
     : document_(*edit.document()),
       cursor_([&edit] { return edit.textCursor(); }),
-      setCursor_([&edit](const QTextCursor& cursor) { edit.setTextCursor(cursor); }) {}
+      setCursor_([&edit](const QTextCursor& cursor) { edit.setTextCursor(cursor); }) {
+  Watch(edit);
+}
 
 QtTextBox::QtTextBox(QTextEdit& edit)
     : document_(*edit.document()),
       cursor_([&edit] { return edit.textCursor(); }),
-      setCursor_([&edit](const QTextCursor& cursor) { edit.setTextCursor(cursor); }) {}
+      setCursor_([&edit](const QTextCursor& cursor) { edit.setTextCursor(cursor); }) {
+  Watch(edit);
+}
+
+void QtTextBox::Watch(QAbstractScrollArea& edit) {
+  frame_.setSingleShot(true);
+  frame_.setInterval(kFrameMs);
+  QObject::connect(&frame_, &QTimer::timeout, [this] { Flush(); });
+  inputWatch_ = std::make_unique<InputWatch>(*this);
+  edit.installEventFilter(inputWatch_.get());
+  edit.viewport()->installEventFilter(inputWatch_.get());
+}
+
+void QtTextBox::Flush() {
+  if (tail_.empty()) return;
+  frame_.stop();
+  QTextCursor cursor = Cursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QString::fromLatin1(tail_.data(), static_cast<qsizetype>(tail_.size())));
+  tail_.clear();
+  SetCursor(cursor);
+}
+
+bool QtTextBox::CaretAtEnd() const {
+  const QTextCursor cursor = Cursor();
+  return !cursor.hasSelection() && cursor.position() == document_.characterCount() - 1;
+}
 
 QTextCursor QtTextBox::Cursor() const { return pending_ ? *pending_ : cursor_(); }
 
@@ -35,7 +96,7 @@ void QtTextBox::SetCursor(const QTextCursor& cursor) {
 std::string QtTextBox::Text() const {
   const QString raw = document_.toRawText();
   std::string text;
-  text.reserve(static_cast<size_t>(raw.size() + document_.blockCount()));
+  text.reserve(static_cast<size_t>(raw.size() + document_.blockCount()) + tail_.size());
   for (const QChar c : raw) {
     if (c == QChar::ParagraphSeparator) {
       text += "\r\n";
@@ -44,10 +105,12 @@ std::string QtTextBox::Text() const {
       text += unit < 256 ? static_cast<char>(unit) : '?';
     }
   }
-  return text;
+  return text + tail_;
 }
 
 void QtTextBox::SetText(const std::string& text) {
+  tail_.clear();
+  frame_.stop();
   document_.setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   QTextCursor cursor = Cursor();
   cursor.setPosition(0);
@@ -56,7 +119,8 @@ void QtTextBox::SetText(const std::string& text) {
 
 int32_t QtTextBox::TextLength() const {
   // characterCount() counts each paragraph break once and one more at the very end.
-  return document_.characterCount() - 1 + document_.blockCount() - 1;
+  return document_.characterCount() - 1 + document_.blockCount() - 1 +
+         static_cast<int32_t>(tail_.size());
 }
 
 int32_t QtTextBox::ToBox(int position) const {
@@ -83,20 +147,28 @@ int QtTextBox::ToWidget(int32_t position, bool roundUp) const {
   return block.position() + lineLength + (roundUp ? 1 : 0);
 }
 
-int32_t QtTextBox::SelStart() const { return ToBox(Cursor().selectionStart()); }
+// While text waits, the caret is at the end of it: any other placing puts the text in first.
+int32_t QtTextBox::SelStart() const {
+  return tail_.empty() ? ToBox(Cursor().selectionStart()) : TextLength();
+}
 
 void QtTextBox::SetSelStart(int32_t start) {
+  if (!tail_.empty() && start >= TextLength()) return;
+  Flush();
   QTextCursor cursor = Cursor();
   cursor.setPosition(ToWidget(std::clamp(start, 0, TextLength()), false));
   SetCursor(cursor);
 }
 
 int32_t QtTextBox::SelLength() const {
+  if (!tail_.empty()) return 0;
   const QTextCursor cursor = Cursor();
   return ToBox(cursor.selectionEnd()) - ToBox(cursor.selectionStart());
 }
 
 void QtTextBox::SetSelLength(int32_t length) {
+  if (!tail_.empty() && length <= 0) return;
+  Flush();
   QTextCursor cursor = Cursor();
   const int start = cursor.selectionStart();
   const int32_t end = std::clamp(ToBox(start) + std::max(length, 0), 0, TextLength());
@@ -106,6 +178,11 @@ void QtTextBox::SetSelLength(int32_t length) {
 }
 
 void QtTextBox::SetSelText(const std::string& text) {
+  if (!tail_.empty() || CaretAtEnd()) {
+    tail_ += text;
+    if (!frame_.isActive()) frame_.start();
+    return;
+  }
   QTextCursor cursor = Cursor();
   cursor.insertText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   SetCursor(cursor);

@@ -5,9 +5,12 @@
 
 #include <QObject>
 #include <QTextCursor>
+#include <QTimer>
+#include <memory>
 
 #include "TextBox.h"
 
+class QAbstractScrollArea;
 class QPlainTextEdit;
 class QTextDocument;
 class QTextEdit;
@@ -23,6 +26,11 @@ namespace quillon {
 //
 // The widget's own caret moves once per pass of the event loop, not at every call: placing it
 // makes the widget lay out and scroll, which would cost more than all the rest of a block.
+// Likewise text added at the end with the caret there waits, for at most one display frame,
+// and goes into the widget in one piece: at 256000 baud the port hands over hundreds of
+// blocks a second, and laying out and redrawing after each cost most of a core. The box
+// answers every question as if the text were in already; anything else, and any key or click
+// in the widget, puts it in first.
 class QtTextBox : public TextBox {
  public:
   explicit QtTextBox(QPlainTextEdit& edit);
@@ -37,7 +45,12 @@ class QtTextBox : public TextBox {
   void SetSelLength(int32_t length) override;
   void SetSelText(const std::string& text) override;
 
+  // Puts the waiting text into the widget now.
+  void Flush();
+
  private:
+  void Watch(QAbstractScrollArea& edit);
+  bool CaretAtEnd() const;
   int32_t ToBox(int position) const;
   int ToWidget(int32_t position, bool roundUp) const;
   QTextCursor Cursor() const;
@@ -46,8 +59,11 @@ class QtTextBox : public TextBox {
   QTextDocument& document_;
   std::function<QTextCursor()> cursor_;
   std::function<void(const QTextCursor&)> setCursor_;
-  std::optional<QTextCursor> pending_;  // the caret and selection not yet handed to the widget
-  QObject flushContext_;                // cancels a queued hand-over when the box goes
+  std::optional<QTextCursor> pending_;   // the caret and selection not yet handed to the widget
+  std::string tail_;                     // text added at the end, not yet in the widget
+  QObject flushContext_;                 // cancels a queued hand-over when the box goes
+  QTimer frame_;                         // puts the tail in, once a display frame
+  std::unique_ptr<QObject> inputWatch_;  // puts the tail in before a key or click lands
 };
 
 }  // namespace quillon

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,34 @@ TEST(QtTextBox, ShowsWhatTheInMemoryBoxShowsBlockByBlock) {
   QCoreApplication::processEvents();  // the widget's caret follows in the event loop
   EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1)
       << "the caret ends at the end";
+}
+
+// At 256000 baud hundreds of blocks arrive a second: the widget takes them once a display frame,
+// and a key or a click first puts in what waits, so it lands where the user sees the caret.
+TEST(QtTextBox, TextAddedAtTheEndReachesTheWidgetWithinAFrameOrBeforeAKey) {
+  QPlainTextEdit edit;
+  QtTextBox box(edit);
+  box.SetText("AB");
+  box.SetSelStart(2);
+  box.SetSelText("C\r\n");
+  box.SetSelText("D");
+  EXPECT_EQ(box.Text(), "ABC\r\nD");
+  EXPECT_EQ(box.TextLength(), 6);
+  EXPECT_EQ(box.SelStart(), 6);
+  EXPECT_EQ(edit.toPlainText(), "AB") << "waits for the frame";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit.toPlainText() == "ABC\nD"; }, 1000));
+
+  box.SetSelText("E");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QCoreApplication::sendEvent(&edit, &press);
+  EXPECT_EQ(edit.toPlainText(), "ABC\nDE");
+
+  // Placing the caret elsewhere puts the waiting text in first.
+  box.SetSelText("F");
+  box.SetSelStart(1);
+  box.SetSelText("x");
+  EXPECT_EQ(box.Text(), "AxBC\r\nDEF");
+  EXPECT_EQ(edit.toPlainText(), "AxBC\nDEF");
 }
 
 TEST(QtTextBox, LineBreaksCountAsCrLfAndLatin1Survives) {

@@ -106,8 +106,12 @@ class CaptureWindowTest : public ::testing::Test {
     return settings.GetSetting(ApplicationTitle(), "Properties", key, "(none)");
   }
 
-  // The box's text as the received text assembly sees it (line breaks as CR LF).
-  std::string Shown() const { return QtTextBox(window->TextBoxWidget()).Text(); }
+  // The widget's text once the text waiting for the next display frame is in (line breaks as
+  // CR LF).
+  std::string Shown() const {
+    window->TextBox().Flush();
+    return QtTextBox(window->TextBoxWidget()).Text();
+  }
 
   std::string RawLog() const {
     std::ifstream file(LogPath(), std::ios::binary);
