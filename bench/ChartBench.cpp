@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "AppContext.h"
 #include "AppTitle.h"
@@ -83,8 +85,22 @@ void BM_ChartDataSampleCompared(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartDataSampleCompared)->Unit(benchmark::kMicrosecond);
 
+// The same run with every number one higher: the page gets other curves on every change.
+RunTable Shifted(const RunTable& table) {
+  RunTable shifted = table;
+  for (int row = 1; row <= table.RowCount; ++row)
+    for (int column = 2; column <= table.DataColumnCount; ++column) {
+      std::string& cell = shifted.Cells(column, row);
+      char* end = nullptr;
+      const double value = std::strtod(cell.c_str(), &end);
+      if (!cell.empty() && *end == '\0') cell = std::to_string(value + 1);
+    }
+  return shifted;
+}
+
 // The shown Chart page rebuilt for a run and drawn offscreen: the data, a chart per pane with
-// its curves, layout and painting. range(0) = 1: the full run with every column ticked;
+// its curves, layout and painting. The run alternates with a copy of other values, as when
+// another run is opened. range(0) = 1: the full run with every column ticked;
 // 0: the sample compared with itself, default panes.
 void BM_ChartPageRebuild(benchmark::State& state) {
   ChartState app;
@@ -103,7 +119,9 @@ void BM_ChartPageRebuild(benchmark::State& state) {
   page.resize(785, 465);
   page.show();
   UntilIdle();
+  RunTable other = Shifted(app.table);
   for (auto _ : state) {
+    std::swap(app.table, other);
     page.RunChanged();
     UntilIdle();
   }

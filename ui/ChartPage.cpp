@@ -197,16 +197,26 @@ void ChartPage::ColumnTicked(QListWidgetItem* item) {
   UpdateReadout();
 }
 
+// The panes the page has are refilled; a view is made only when the choice needs one more and
+// removed when it needs one less, since making a chart and its view costs far more than drawing.
 void ChartPage::BuildPanes() {
-  for (PaneView* pane : panes_) delete pane;  // never rebuilt from inside a pane's own event
-  panes_.clear();
+  static const std::vector<ChartPane> kFrameAxisOnly(1);  // the frame axis alone, under the hint
+  const std::vector<ChartPane>& panes = model_.panes.empty() ? kFrameAxisOnly : model_.panes;
   paneArea_->setUpdatesEnabled(false);
+  const bool fewer = panes_.size() > panes.size();
+  while (panes_.size() > panes.size()) {
+    delete panes_.back();  // never rebuilt from inside a pane's own event
+    panes_.pop_back();
+  }
   const QString frameTitle =
       model_.currentPlaces.byRowNumber ? QStringLiteral("Row") : QStringLiteral("FRAME");
-  std::vector<ChartPane> panes = model_.panes;
-  if (panes.empty()) panes.emplace_back();  // the frame axis alone, under the hint
-  for (const ChartPane& pane : panes) {
-    auto* view = new PaneView(BuildPaneChart(pane, shownRange_, frameTitle), paneArea_);
+  for (size_t k = 0; k < panes.size(); ++k) {
+    if (k < panes_.size()) {
+      FillPaneChart(*panes_[k]->chart(), panes[k], shownRange_, frameTitle);
+      panes_[k]->SetCursorFrame(cursorFrame_);
+      continue;
+    }
+    auto* view = new PaneView(BuildPaneChart(panes[k], shownRange_, frameTitle), paneArea_);
     view->setMinimumHeight(kMinimumPaneHeight);
     view->SetCursorFrame(cursorFrame_);
     connect(view, &PaneView::Hovered, this, [this](double frame) {
@@ -230,6 +240,8 @@ void ChartPage::BuildPanes() {
   lblHint_->raise();
   lblHint_->setGeometry(0, 0, paneArea_->width(), kMinimumPaneHeight / 2);
   paneArea_->setUpdatesEnabled(true);
+  // The panes left may keep margins widened for a removed one while their plot areas stay put.
+  if (fewer) AlignPanesLater();
 }
 
 // Every pane reports its plot area; one alignment after they all have is enough.

@@ -36,26 +36,66 @@ QValueAxis* ValueAxis(const QString& title) {
   return axis;
 }
 
-// The curve as line pieces between gaps; a lone value between two gaps is drawn as a dot.
-void AddCurve(QChart& chart, const ChartSeries& series, const QPen& pen, const QString& name,
-              QValueAxis* x, QValueAxis* y, bool inLegend) {
+// The vertical axis of a chart on one side, null when it has none.
+QValueAxis* SideAxis(const QChart& chart, Qt::Alignment side) {
+  for (QAbstractAxis* axis : chart.axes(Qt::Vertical))
+    if (axis->alignment() == side) return qobject_cast<QValueAxis*>(axis);
+  return nullptr;
+}
+
+// Hands out the chart's line series in order, reusing the ones it has and adding more only when
+// a run needs them; what is left over is removed at the end.
+class SeriesPool {
+ public:
+  SeriesPool(QChart& chart, QValueAxis* x) : chart_(chart), x_(x), had_(chart.series()) {}
+
+  QLineSeries* Next(QValueAxis* y) {
+    QLineSeries* line = nullptr;
+    if (used_ < had_.size()) {
+      line = static_cast<QLineSeries*>(had_[used_]);
+      for (QAbstractAxis* axis : line->attachedAxes())
+        if (axis != x_ && axis != y) line->detachAxis(axis);
+    } else {
+      line = new QLineSeries;
+      chart_.addSeries(line);
+      line->attachAxis(x_);
+    }
+    ++used_;
+    if (!line->attachedAxes().contains(y)) line->attachAxis(y);
+    return line;
+  }
+
+  void RemoveUnused() {
+    for (qsizetype k = used_; k < had_.size(); ++k) {
+      chart_.removeSeries(had_[k]);
+      delete had_[k];
+    }
+  }
+
+ private:
+  QChart& chart_;
+  QValueAxis* x_;
+  QList<QAbstractSeries*> had_;
+  qsizetype used_ = 0;
+};
+
+// The curve as line pieces between gaps; a lone value between two gaps is drawn as a dot. Each
+// piece's points go in with one replace, so the series reports one change, not one per point.
+void AddCurve(QChart& chart, SeriesPool& pool, const ChartSeries& series, const QPen& pen,
+              const QString& name, QValueAxis* y, bool inLegend) {
   bool named = false;
+  QList<QPointF> points;
   for (const auto& segment : series.segments) {
-    auto* line = new QLineSeries;
+    QLineSeries* line = pool.Next(y);
     line->setPen(pen);
     line->setColor(pen.color());
     line->setName(name);
-    QList<QPointF> points;
+    points.clear();
     points.reserve(static_cast<qsizetype>(segment.size()));
     for (const ChartPoint& point : segment) points.append(QPointF(point.frame, point.value));
     line->replace(points);
-    if (segment.size() == 1) {
-      line->setPointsVisible(true);
-      line->setMarkerSize(4);
-    }
-    chart.addSeries(line);
-    line->attachAxis(x);
-    line->attachAxis(y);
+    line->setMarkerSize(4);
+    line->setPointsVisible(segment.size() == 1);
     const bool show = inLegend && !named;
     named = named || show;
     for (QLegendMarker* marker : chart.legend()->markers(line)) marker->setVisible(show);
@@ -71,13 +111,23 @@ void FitValues(QValueAxis& axis, double low, double high) {
     low -= 1;
     high += 1;
   }
-  axis.setRange(low, high);
-  axis.applyNiceNumbers();
+  // Rounded on a loose axis of its own: every range change of a shown axis lays out its chart
+  // and redraws its curves, so the shown one changes once, and only when the rounding differs.
+  QValueAxis nice;
+  nice.setTickCount(3);
+  nice.setRange(low, high);
+  nice.applyNiceNumbers();
+  if (axis.min() != nice.min() || axis.max() != nice.max()) axis.setRange(nice.min(), nice.max());
+  if (axis.tickCount() != nice.tickCount()) axis.setTickCount(nice.tickCount());
+}
+
+void SetTitle(QAbstractAxis& axis, const QString& title) {
+  if (axis.titleText() != title) axis.setTitleText(title);
 }
 
 }  // namespace
 
-QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& frameTitle) {
+QChart* NewPaneChart() {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
@@ -88,12 +138,18 @@ QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& f
   QFont legendFont = chart->legend()->font();
   legendFont.setPointSizeF(8);
   chart->legend()->setFont(legendFont);
-
-  auto* x = ValueAxis(frameTitle);
-  x->setRange(range.first, range.last);
-  SetFrameTicks(*x, range);
+  auto* x = ValueAxis(QString());
   x->setTitleVisible(false);
   chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(ValueAxis(QString()), Qt::AlignLeft);
+  return chart;
+}
+
+void FillPaneChart(QChart& chart, const ChartPane& pane, FrameRange range,
+                   const QString& frameTitle) {
+  auto* x = qobject_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
+  SetTitle(*x, frameTitle);
+  SetFrameTicks(*x, range);
 
   // Columns in the first column's unit go on the left axis, all others on the right.
   const std::string leftUnits = pane.curves.empty() ? std::string() : pane.curves[0].column.units;
@@ -114,27 +170,42 @@ QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& f
           high[side] = std::max(high[side], point.value);
         }
   }
-  auto* left = ValueAxis(leftTitles.join(QStringLiteral(", ")));
+  QValueAxis* left = SideAxis(chart, Qt::AlignLeft);
+  SetTitle(*left, leftTitles.join(QStringLiteral(", ")));
   FitValues(*left, low[0], high[0]);
-  chart->addAxis(left, Qt::AlignLeft);
-  QValueAxis* right = nullptr;
-  if (!rightTitles.isEmpty()) {
-    right = ValueAxis(rightTitles.join(QStringLiteral(", ")));
+  // The right axis is there only while a pane has a second unit.
+  QValueAxis* right = SideAxis(chart, Qt::AlignRight);
+  if (rightTitles.isEmpty() && right != nullptr) {
+    chart.removeAxis(right);
+    delete right;
+    right = nullptr;
+  } else if (!rightTitles.isEmpty() && right == nullptr) {
+    right = ValueAxis(QString());
+    chart.addAxis(right, Qt::AlignRight);
+  }
+  if (right != nullptr) {
+    SetTitle(*right, rightTitles.join(QStringLiteral(", ")));
     FitValues(*right, low[1], high[1]);
-    chart->addAxis(right, Qt::AlignRight);
   }
 
+  SeriesPool pool(chart, x);
   size_t colour = 0;
   for (const ChartCurve& curve : pane.curves) {
     QValueAxis* y = curve.column.units == leftUnits ? left : right;
     const QColor& tint = kColours[colour++ % kColours.size()];
     QPen solid(tint, 1.5);
-    AddCurve(*chart, curve.current, solid, Latin1(curve.column.label), x, y, true);
+    AddCurve(chart, pool, curve.current, solid, Latin1(curve.column.label), y, true);
     QPen dashed = solid;
     dashed.setStyle(Qt::DashLine);
-    AddCurve(*chart, curve.compare, dashed, Latin1(curve.column.label), x, y, false);
+    AddCurve(chart, pool, curve.compare, dashed, Latin1(curve.column.label), y, false);
   }
-  chart->legend()->setVisible(!pane.curves.empty());
+  pool.RemoveUnused();
+  chart.legend()->setVisible(!pane.curves.empty());
+}
+
+QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& frameTitle) {
+  QChart* chart = NewPaneChart();
+  FillPaneChart(*chart, pane, range, frameTitle);
   return chart;
 }
 
@@ -146,11 +217,13 @@ void SetFrameTicks(QValueAxis& axis, FrameRange range) {
     if (span / step <= 8) break;
     step = std::pow(10.0, std::floor(std::log10(span / 6))) * factor;
   }
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(0);
-  axis.setTickInterval(step);
-  axis.setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%g"));
-  axis.setRange(range.first, range.last);
+  // Only what differs is set: each change lays the chart out again.
+  const QString format = step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%g");
+  if (axis.tickType() != QValueAxis::TicksDynamic) axis.setTickType(QValueAxis::TicksDynamic);
+  if (axis.tickAnchor() != 0) axis.setTickAnchor(0);
+  if (axis.tickInterval() != step) axis.setTickInterval(step);
+  if (axis.labelFormat() != format) axis.setLabelFormat(format);
+  if (axis.min() != range.first || axis.max() != range.last) axis.setRange(range.first, range.last);
 }
 
 bool AlignPlotAreas(const std::vector<QChart*>& charts) {

@@ -18,8 +18,16 @@ struct FrameRange {
 
 // A chart for one pane: each column's curve in its own colour, the compared run's curve dashed
 // in the same colour, a frame axis below and the columns' headings and units on the value axes
-// (a second unit on the right). Animations off: a chart is rebuilt whenever the run changes.
+// (a second unit on the right). Animations off: a chart is refilled whenever the run changes.
 QChart* BuildPaneChart(const ChartPane& pane, FrameRange range, const QString& frameTitle);
+
+// A pane's chart with its frame and left axes and nothing drawn yet.
+QChart* NewPaneChart();
+
+// Draws pane into a chart made by NewPaneChart or BuildPaneChart, keeping its axes and as many
+// of its series as the pane needs: refilling is much cheaper than building a chart anew.
+void FillPaneChart(QChart& chart, const ChartPane& pane, FrameRange range,
+                   const QString& frameTitle);
 
 // Puts the frame axis on range, with a tick on every multiple of a round step.
 void SetFrameTicks(QValueAxis& axis, FrameRange range);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -141,6 +143,70 @@ TEST_F(ChartPageTest, FollowsOpenAndAFinishedCapture) {
   EXPECT_FALSE(Find<QLabel>("lblChartHint").isHidden());
   EXPECT_EQ(Panes().size(), 1);
   EXPECT_EQ(Find<QListWidget>("lstChartColumns").count(), 0);
+}
+
+// Everything a pane draws, as text: axes, curves with their points and legend entries.
+std::vector<std::string> Drawn(QChartView& pane) {
+  QChart& chart = *pane.chart();
+  std::vector<std::string> drawn;
+  for (const QAbstractAxis* axis : chart.axes()) {
+    const auto* values = qobject_cast<const QValueAxis*>(axis);
+    drawn.push_back(QStringLiteral("axis %1 %2 %3..%4 ticks %5")
+                        .arg(int(axis->alignment()))
+                        .arg(axis->titleText())
+                        .arg(values->min())
+                        .arg(values->max())
+                        .arg(values->tickCount())
+                        .toStdString());
+  }
+  for (QAbstractSeries* series : chart.series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    QString text = QStringLiteral("curve %1 style %2 dot %3 on")
+                       .arg(line->name())
+                       .arg(int(line->pen().style()))
+                       .arg(line->pointsVisible());
+    for (const QAbstractAxis* axis : line->attachedAxes())
+      text += QString::number(int(axis->alignment()));
+    for (const QPointF& point : line->points())
+      text += QStringLiteral(" %1:%2").arg(point.x()).arg(point.y());
+    for (const QLegendMarker* marker : chart.legend()->markers(series))
+      text += marker->isVisible() ? QStringLiteral(" [legend]") : QString();
+    drawn.push_back(text.toStdString());
+  }
+  return drawn;
+}
+
+TEST_F(ChartPageTest, PanesReusedForAnotherRunKeepNothingOfTheLastOne) {
+  ShowChart();
+  Open(kSample);
+  QApplication::processEvents();
+  ASSERT_EQ(Panes().size(), 6);
+  std::vector<std::vector<std::string>> sample;
+  for (QChartView* pane : Panes()) sample.push_back(Drawn(*pane));
+
+  // Fewer panes, fewer curves, one unit per pane, a gap in RPM and a lone O2 value.
+  const std::string small = PathOf("small.csv");
+  std::ofstream(small, std::ios::binary)
+      << "FRAME,RPM,O2\r\n,,V\r\n1,3000,\r\n2,,0.5\r\n3,3200,\r\n4,3300,\r\n";
+  Open(small);
+  QApplication::processEvents();
+  ASSERT_EQ(Panes().size(), 2);
+  const std::vector<std::string> rpm = Drawn(*Panes()[0]);
+  const std::vector<std::string> o2 = Drawn(*Panes()[1]);
+  ASSERT_EQ(rpm.size(), 4);  // frame axis, value axis, two pieces
+  EXPECT_NE(rpm[1].find("RPM"), std::string::npos) << rpm[1];
+  EXPECT_TRUE(rpm[2].ends_with("dot 1 on641 1:3000 [legend]")) << rpm[2];
+  EXPECT_TRUE(rpm[3].ends_with("dot 0 on641 3:3200 4:3300")) << rpm[3];
+  ASSERT_EQ(o2.size(), 3);
+  EXPECT_NE(o2[1].find(" V "), std::string::npos) << o2[1];
+  EXPECT_TRUE(o2[2].ends_with("dot 1 on641 2:0.5 [legend]")) << o2[2];
+
+  // Back to the sample: every pane draws what it drew the first time.
+  Open(kSample);
+  QApplication::processEvents();
+  ASSERT_EQ(Panes().size(), 6);
+  for (size_t k = 0; k < sample.size(); ++k)
+    EXPECT_EQ(Drawn(*Panes()[static_cast<qsizetype>(k)]), sample[k]) << "pane " << k;
 }
 
 TEST_F(ChartPageTest, CompareLaysASecondRunOverAndLeavesTheCurrentOneAlone) {
