@@ -30,6 +30,8 @@ QuillonApp::QuillonApp()
                    LocalPath(QCoreApplication::applicationDirPath()),
                    LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
                    QUILLON_INSTALLED_BINDIR),
-               [this] { return std::make_unique<QtSerialPort>(settings_); }} {}
+               [this] { return std::make_unique<QtSerialPort>(settings_); }} {
+  context_.serialDevices = &serialDevices_;
+}
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include "Module1.h"
 #include "QtFileDialogs.h"
 #include "QtMessageBoxes.h"
+#include "QtSerialDevices.h"
 #include "QtSettingsStore.h"
 #include "RunNotes.h"
 #include "RunTable.h"
@@ -31,6 +32,7 @@ class QuillonApp {
   SystemClock clock_;
   QtSettingsStore settings_;
   CaptureLog captureLog_;
+  QtSerialDevices serialDevices_;
   AppContext context_;
   frmMain mainWindow_{context_};
 };

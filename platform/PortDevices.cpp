@@ -31,6 +31,10 @@ std::string PortDevice(SettingsStore& store, int16_t number) {
   return device.empty() ? DefaultPortDevice(number) : device;
 }
 
+void SetPortDevice(SettingsStore& store, int16_t number, const std::string& device) {
+  store.SaveSetting(ApplicationTitle(), "Ports", PortName(number), device);
+}
+
 bool IsPortDevicePresent(const std::string& device) {
   if (device.empty()) return false;
 #ifdef _WIN32

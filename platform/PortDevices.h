@@ -23,6 +23,9 @@ std::string DefaultPortDevice(int16_t number);
 // (e.g. "Com1" = "/dev/ttyUSB0"), or the default one when nothing is stored.
 std::string PortDevice(SettingsStore& store, int16_t number);
 
+// Stores the device for the port number; the next opening of that port uses it.
+void SetPortDevice(SettingsStore& store, int16_t number, const std::string& device);
+
 // Whether the device is there now (a dangling link is not).
 bool IsPortDevicePresent(const std::string& device);
 

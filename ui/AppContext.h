@@ -12,6 +12,7 @@ class Clock;
 class FileDialogs;
 class MessageBoxes;
 class RunTable;
+class SerialDevices;
 class SerialPort;
 class SettingsStore;
 struct CaptureLog;
@@ -38,6 +39,9 @@ struct AppContext {
   // The run the chart page lays over the current one; held here, with the rest of the
   // application's state, so that it outlives the page.
   CompareRun compareRun{};
+
+  // The serial devices present now, offered in the port settings dialog (none when null).
+  SerialDevices* serialDevices = nullptr;
 };
 
 }  // namespace quillon

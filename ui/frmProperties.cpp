@@ -11,13 +11,18 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+
 #include "AppContext.h"
+#include "AppTitle.h"
 #include "ApplyPortChoice.h"
 #include "Module1.h"
 #include "PortConnection.h"
 #include "PortDevices.h"
 #include "PropertySettings.h"
 #include "SerialPort.h"
+#include "SettingsStore.h"
 #include "Twips.h"
 
 namespace quillon {
@@ -63,6 +68,9 @@ int IndexOf(const QComboBox& list, const std::string& text) {
   return list.findText(QString::fromLatin1(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+// The row under the port that tells which device it stands for; everything below moves down.
+constexpr int kDeviceRow = 360;
+
 std::string Chosen(const QComboBox& list) { return list.currentText().toLatin1().toStdString(); }
 
 }  // namespace
@@ -72,7 +80,7 @@ frmProperties::frmProperties(AppContext& context, PortConnection& connection, QW
   setObjectName(QStringLiteral("frmProperties"));
   setWindowTitle(QStringLiteral("CommPort Properties"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(Twips(6015), Twips(4260));
+  setFixedSize(Twips(6015), Twips(4260 + kDeviceRow));
   BuildControls();
   Form_Load();
 }
@@ -80,29 +88,40 @@ frmProperties::frmProperties(AppContext& context, PortConnection& connection, QW
 void frmProperties::BuildControls() {
   tabSettings_ = new QTabWidget(this);
   tabSettings_->setObjectName(QStringLiteral("tabSettings"));
-  tabSettings_->setGeometry(TwipsRect(90, 105, 5820, 4065));
+  tabSettings_->setGeometry(TwipsRect(90, 105, 5820, 4065 + kDeviceRow));
   auto* page = new QWidget;
   tabSettings_->addTab(page, QStringLiteral("Properties"));
 
   fraSettings_ = new QFrame(page);
   fraSettings_->setObjectName(QStringLiteral("fraSettings"));
   fraSettings_->setFrameStyle(QFrame::NoFrame);
-  fraSettings_->resize(Twips(5445), Twips(3495));
+  fraSettings_->resize(Twips(5445), Twips(3495 + kDeviceRow));
   QWidget& frame = *fraSettings_;
 
   auto* portLabel = MakeLabel(frame, "Port:", 330, 180);
   portLabel->resize(Twips(495), Twips(315));
   cboPort_ = MakeList(frame, "cboPort", 900, 150, 1425);
+  // The serial devices present now, so that a racer need not know which ttyUSB number the
+  // adapter got this time; the choice is stored as the chosen port's device.
+  cboDevice_ = MakeList(frame, "cboDevice", 2400, 150, 3015);
+  cboDevice_->setPlaceholderText(QStringLiteral("Serial devices present now"));
+  cboDevice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboDevice_->view()->setTextElideMode(Qt::ElideMiddle);
   // Which device the chosen port stands for, and whether it is there now.
   lblPortDevice_ = new QLabel(&frame);
   lblPortDevice_->setObjectName(QStringLiteral("lblPortDevice"));
-  lblPortDevice_->setGeometry(TwipsRect(2400, 150, 3000, 315));
-  connect(cboPort_, &QComboBox::currentIndexChanged, this, [this] { ShowPortDevice(); });
+  lblPortDevice_->setGeometry(TwipsRect(900, 540, 4515, 315));
+  connect(cboPort_, &QComboBox::currentIndexChanged, this, [this] {
+    PreselectDevice();
+    ShowPortDevice();
+  });
+  connect(cboDevice_, &QComboBox::currentIndexChanged, this, [this] { ShowPortDevice(); });
 
-  QGroupBox* speed = MakeFrame(frame, "Maximum Speed", 180, 630, 2340, 870);
+  QGroupBox* speed = MakeFrame(frame, "Maximum Speed", 180, 630 + kDeviceRow, 2340, 870);
   cboSpeed_ = MakeList(*speed, "cboSpeed", 375, 330, 1695);
 
-  QGroupBox* preferences = MakeFrame(frame, "Connection Preferences", 180, 1635, 2325, 1770);
+  QGroupBox* preferences =
+      MakeFrame(frame, "Connection Preferences", 180, 1635 + kDeviceRow, 2325, 1770);
   MakeLabel(*preferences, "Data Bits:", 180, 375);
   cboDataBits_ = MakeList(*preferences, "cboDataBits", 1050, 330, 1140);
   MakeLabel(*preferences, "Parity:", 180, 855);
@@ -110,11 +129,11 @@ void frmProperties::BuildControls() {
   MakeLabel(*preferences, "Stop Bits:", 180, 1320);
   cboStopBits_ = MakeList(*preferences, "cboStopBits", 1050, 1260, 1140);
 
-  QGroupBox* echo = MakeFrame(frame, "&Echo", 2595, 630, 1590, 870);
+  QGroupBox* echo = MakeFrame(frame, "&Echo", 2595, 630 + kDeviceRow, 1590, 870);
   optEcho_[0] = MakeOption(*echo, "optEcho0", kEchoCaptions[0], TwipsRect(135, 360, 615, 315));
   optEcho_[1] = MakeOption(*echo, "optEcho1", kEchoCaptions[1], TwipsRect(795, 420, 555, 195));
 
-  QGroupBox* flow = MakeFrame(frame, "&Flow Control", 2595, 1635, 1620, 1770);
+  QGroupBox* flow = MakeFrame(frame, "&Flow Control", 2595, 1635 + kDeviceRow, 1620, 1770);
   constexpr std::array<int, 4> kTops = {345, 645, 945, 1245};
   constexpr std::array<int, 4> kWidths = {855, 1095, 735, 1155};
   for (size_t i = 0; i < optFlow_.size(); ++i)
@@ -132,12 +151,12 @@ void frmProperties::BuildControls() {
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setGeometry(TwipsRect(4335, 705, 1080, 300));
+  ok->setGeometry(TwipsRect(4335, 705 + kDeviceRow, 1080, 300));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
   cancel->setObjectName(QStringLiteral("cmdCancel"));
-  cancel->setGeometry(TwipsRect(4335, 1065, 1080, 300));
+  cancel->setGeometry(TwipsRect(4335, 1065 + kDeviceRow, 1080, 300));
   connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
@@ -153,6 +172,17 @@ void frmProperties::Form_Load() {
 
 void frmProperties::LoadPropertySettings() {
   cboPort_->clear();
+  devices_ =
+      context_.serialDevices ? context_.serialDevices->Present() : std::vector<SerialDevice>{};
+  cboDevice_->clear();
+  for (const SerialDevice& device : devices_) {
+    cboDevice_->addItem(QString::fromStdString(SerialDeviceEntry(device)));
+    cboDevice_->setItemData(cboDevice_->count() - 1,
+                            QFile::decodeName(QByteArray::fromStdString(device.path)),
+                            Qt::ToolTipRole);
+  }
+  cboDevice_->setEnabled(!devices_.empty());
+  if (devices_.empty()) cboDevice_->setPlaceholderText(QStringLiteral("No serial devices present"));
   for (int i = 0; i < kPortEntryCount; ++i) cboPort_->addItem(QString::fromLatin1(PortEntry(i)));
   Fill(*cboSpeed_, kSpeedEntries);
   Fill(*cboDataBits_, kDataBitsEntries);
@@ -168,6 +198,7 @@ void frmProperties::LoadPropertySettings() {
 
   const int portIndex = port.GetPortNumber() - 1;
   cboPort_->setCurrentIndex(portIndex >= 0 && portIndex < kPortEntryCount ? portIndex : -1);
+  PreselectDevice();
   ShowPortDevice();
 
   const int32_t handshaking = port.GetHandshaking();
@@ -187,8 +218,21 @@ void frmProperties::cmdOK_Click() {
                                           Chosen(*cboDataBits_), Chosen(*cboStopBits_));
   choice.handshaking = ChosenHandshaking_;
   choice.echo = ChosenEcho_;
-  if (ApplyPortChoice(choice, connection_, context_.module1, context_.settings, context_.boxes))
+  // Stored first so that the port, reopened below, uses the device; put back if OK fails.
+  const std::string device = ChosenDevice();
+  std::string stored;
+  if (!device.empty() && choice.portNumber >= kFirstPortNumber) {
+    stored =
+        context_.settings.GetSetting(ApplicationTitle(), "Ports", PortName(choice.portNumber), "");
+    SetPortDevice(context_.settings, choice.portNumber, device);
+  }
+  if (ApplyPortChoice(choice, connection_, context_.module1, context_.settings, context_.boxes)) {
     accept();
+    return;
+  }
+  if (!device.empty() && choice.portNumber >= kFirstPortNumber)
+    SetPortDevice(context_.settings, choice.portNumber, stored);
+  ShowPortDevice();
 }
 
 void frmProperties::cmdCancel_Click() { reject(); }
@@ -200,7 +244,8 @@ void frmProperties::ShowPortDevice() {
     return;
   }
   const auto number = static_cast<int16_t>(index + 1);
-  const std::string device = PortDevice(context_.settings, number);
+  const std::string chosen = ChosenDevice();
+  const std::string device = chosen.empty() ? PortDevice(context_.settings, number) : chosen;
   const QString path = QFile::decodeName(QByteArray::fromStdString(device));
   const QString state =
       IsPortDevicePresent(device) ? QStringLiteral(" (present)") : QStringLiteral(" (not present)");
@@ -209,6 +254,29 @@ void frmProperties::ShowPortDevice() {
   const int room = lblPortDevice_->width() - metrics.horizontalAdvance(state);
   lblPortDevice_->setText(metrics.elidedText(path, Qt::ElideMiddle, room) + state);
   lblPortDevice_->setToolTip(path + state);
+}
+
+void frmProperties::PreselectDevice() {
+  preselectedDevice_ = -1;
+  if (const int index = cboPort_->currentIndex(); index >= 0) {
+    const std::string device = PortDevice(context_.settings, static_cast<int16_t>(index + 1));
+    for (size_t i = 0; i < devices_.size(); ++i)
+      if (IsSameDevice(devices_[i], device)) {
+        preselectedDevice_ = static_cast<int>(i);
+        break;
+      }
+  }
+  const QSignalBlocker quiet(cboDevice_);
+  cboDevice_->setCurrentIndex(preselectedDevice_);
+}
+
+// The device picked in the list, or empty while the pick is still the one the port stood for
+// (so that OK does not swap a stored /dev/ttyUSB0 for its link unasked).
+std::string frmProperties::ChosenDevice() const {
+  const int index = cboDevice_->currentIndex();
+  if (index < 0 || index == preselectedDevice_ || index >= static_cast<int>(devices_.size()))
+    return {};
+  return devices_[static_cast<size_t>(index)].path;
 }
 
 }  // namespace quillon

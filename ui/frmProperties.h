@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SerialDevices.h"
 
 class QComboBox;
 class QFrame;
@@ -37,6 +41,8 @@ class frmProperties : public QDialog {
  private:
   void BuildControls();
   void ShowPortDevice();
+  void PreselectDevice();
+  std::string ChosenDevice() const;
 
   AppContext& context_;
   PortConnection& connection_;
@@ -44,6 +50,10 @@ class frmProperties : public QDialog {
   QFrame* fraSettings_ = nullptr;
   QComboBox* cboPort_ = nullptr;
   QLabel* lblPortDevice_ = nullptr;
+  // The devices present when the dialog opened, and which of them the chosen port stood for.
+  QComboBox* cboDevice_ = nullptr;
+  std::vector<SerialDevice> devices_;
+  int preselectedDevice_ = -1;
   QComboBox* cboSpeed_ = nullptr;
   QComboBox* cboDataBits_ = nullptr;
   QComboBox* cboParity_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "CaptureWindowFixture.h"
+#include "FakeSerialDevices.h"
 #include "frmProperties.h"
 
 namespace quillon {
@@ -13,6 +14,7 @@ using Box = FakeMessageBoxes::Box;
 
 class SettingsDialogTest : public CaptureWindowTest {
  public:
+  SettingsDialogTest() { context.serialDevices = &devicesNow; }
   frmProperties& OpenDialog() {
     if (!window) OpenWindow();
     dialog = new frmProperties(context, *window, window.get());  // the window owns it
@@ -31,7 +33,12 @@ class SettingsDialogTest : public CaptureWindowTest {
   }
   bool StillOpen() const { return dialog->isVisible() && dialog->result() != QDialog::Accepted; }
 
+  std::string StoredDevice(const char* portName) {
+    return settings.GetSetting(ApplicationTitle(), "Ports", portName, "(none)");
+  }
+
   QPointer<frmProperties> dialog;
+  FakeSerialDevices devicesNow;
 };
 
 std::vector<std::string> Entries(const QComboBox& list) {
@@ -242,6 +249,103 @@ TEST_F(SettingsDialogTest, LaterFailuresAreReportedAndKeepTheDialogOpen) {
     EXPECT_TRUE(StillOpen());
     EXPECT_EQ(Stored("Settings"), "(none)");
   }
+}
+
+const SerialDevice kAdapter{"/dev/serial/by-id/usb-FTDI_FT232R_A12345-if00-port0", "/dev/ttyUSB1",
+                            "FT232R USB UART", "FTDI", "A12345"};
+const SerialDevice kModem{"/dev/serial/by-id/usb-Arduino_Uno_75833-if00", "/dev/ttyACM0", "Uno", "",
+                          "75833"};
+const SerialDevice kBuiltIn{"/dev/ttyS0", "/dev/ttyS0", "", "", ""};
+
+TEST_F(SettingsDialogTest, OffersTheDevicesPresentAndPreselectsTheOneThePortStandsFor) {
+  devicesNow.devices = {kAdapter, kModem, kBuiltIn};
+  settings.SaveSetting(ApplicationTitle(), "Ports", "Com3", kModem.path);
+  OpenDialog();
+  EXPECT_EQ(Entries(List("cboDevice")),
+            (std::vector<std::string>{
+                "usb-FTDI_FT232R_A12345-if00-port0 \u2014 FTDI, A12345 (/dev/ttyUSB1)",
+                "usb-Arduino_Uno_75833-if00 \u2014 Uno, 75833 (/dev/ttyACM0)", "/dev/ttyS0"}));
+  EXPECT_TRUE(List("cboDevice").isEnabled());
+
+  const struct {
+    const char* port;
+    int device;  // -1: the port's device is not present
+  } cases[] = {
+      {"Com1", -1},  // /dev/ttyUSB0
+      {"Com2", 0},   // /dev/ttyUSB1, the adapter's system location
+      {"Com3", 1},   // its stored by-id link
+      {"Com9", 2},   // /dev/ttyS0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port);
+    Choose("cboPort", c.port);
+    EXPECT_EQ(List("cboDevice").currentIndex(), c.device);
+  }
+}
+
+TEST_F(SettingsDialogTest, TheChosenDeviceIsShownAndStoredForTheChosenPortOnOk) {
+  devicesNow.devices = {kAdapter, kModem};
+  OpenWindow();
+  OpenDialog();
+  Choose("cboPort", "Com2");
+  ASSERT_EQ(List("cboDevice").currentIndex(), 0);
+  List("cboDevice").setCurrentIndex(1);
+  EXPECT_EQ(Find<QLabel>(*dialog, "lblPortDevice").toolTip().toStdString(),
+            kModem.path + " (not present)");
+  dialog->cmdOK_Click();
+
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(StoredDevice("Com2"), kModem.path);
+  EXPECT_EQ(StoredDevice("Com1"), "(none)");
+  EXPECT_EQ(Stored("CommPort"), "2");
+}
+
+TEST_F(SettingsDialogTest, NoDeviceIsStoredUnlessOneIsChosen) {
+  const struct {
+    const char* name;
+    std::vector<SerialDevice> devices;
+    bool offered;
+    std::function<void(SettingsDialogTest&)> close;
+  } cases[] = {
+      {"OK with the preselection",
+       {kAdapter},
+       true,
+       [](SettingsDialogTest& t) { t.dialog->cmdOK_Click(); }},
+      {"OK with none present", {}, false, [](SettingsDialogTest& t) { t.dialog->cmdOK_Click(); }},
+      {"Cancel after choosing",
+       {kAdapter, kModem},
+       true,
+       [](SettingsDialogTest& t) {
+         t.List("cboDevice").setCurrentIndex(1);
+         t.dialog->cmdCancel_Click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    devicesNow.devices = c.devices;
+    Store("CommPort", "2");
+    OpenWindow();
+    OpenDialog();
+    EXPECT_EQ(List("cboDevice").count(), static_cast<int>(c.devices.size()));
+    EXPECT_EQ(List("cboDevice").isEnabled(), c.offered);
+    c.close(*this);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(StoredDevice("Com2"), "(none)");
+  }
+}
+
+TEST_F(SettingsDialogTest, AFailingOkPutsTheStoredDeviceBack) {
+  devicesNow.devices = {kAdapter, kModem};
+  settings.SaveSetting(ApplicationTitle(), "Ports", "Com1", "/dev/ttyUSB7");
+  OpenWindow();
+  port->Fail(FakeSerialPort::Op::SetHandshaking,
+             Failure(kSerialUnsupported, "No such flow control."));
+  OpenDialog();
+  List("cboDevice").setCurrentIndex(1);
+  dialog->cmdOK_Click();
+
+  EXPECT_TRUE(StillOpen());
+  EXPECT_EQ(StoredDevice("Com1"), "/dev/ttyUSB7");
 }
 
 TEST_F(SettingsDialogTest, CancelAppliesAndStoresNothing) {
