@@ -150,14 +150,3 @@ BENCHMARK(BM_StartBareQtProgramWithTable)->Unit(benchmark::kMillisecond)->UseRea
 
 }  // namespace
 }  // namespace quillon
-
-int main(int argc, char** argv) {
-  // No screen is needed for the figures.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

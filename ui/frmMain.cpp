@@ -67,6 +67,8 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   Name(*cmdPrint, "cmdPrint");
   Name(*cmdSavePdf, "cmdSavePdf");
   Name(*ubGrid1, "ubGrid1");
+  // A screen reader names the grid by what it holds, not by its class.
+  ubGrid1->setAccessibleName(QStringLiteral("Run table"));
   Name(*picHelp, "picHelp");
   Name(*lstHelp, "lstHelp");
   Name(*picChart, "picChart");
