@@ -104,7 +104,6 @@ void frmProperties::BuildControls() {
   // The serial devices present now, so that a racer need not know which ttyUSB number the
   // adapter got this time; the choice is stored as the chosen port's device.
   cboDevice_ = MakeList(frame, "cboDevice", 2400, 150, 3015);
-  cboDevice_->setPlaceholderText(QStringLiteral("Serial devices present now"));
   cboDevice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cboDevice_->view()->setTextElideMode(Qt::ElideMiddle);
   // Which device the chosen port stands for, and whether it is there now.
@@ -182,7 +181,8 @@ void frmProperties::LoadPropertySettings() {
                             Qt::ToolTipRole);
   }
   cboDevice_->setEnabled(!devices_.empty());
-  if (devices_.empty()) cboDevice_->setPlaceholderText(QStringLiteral("No serial devices present"));
+  cboDevice_->setPlaceholderText(devices_.empty() ? QStringLiteral("No serial devices present")
+                                                  : QStringLiteral("Serial devices present now"));
   for (int i = 0; i < kPortEntryCount; ++i) cboPort_->addItem(QString::fromLatin1(PortEntry(i)));
   Fill(*cboSpeed_, kSpeedEntries);
   Fill(*cboDataBits_, kDataBitsEntries);

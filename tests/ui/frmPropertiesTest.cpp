@@ -328,6 +328,8 @@ TEST_F(SettingsDialogTest, NoDeviceIsStoredUnlessOneIsChosen) {
     OpenDialog();
     EXPECT_EQ(List("cboDevice").count(), static_cast<int>(c.devices.size()));
     EXPECT_EQ(List("cboDevice").isEnabled(), c.offered);
+    EXPECT_EQ(List("cboDevice").placeholderText().toStdString(),
+              c.offered ? "Serial devices present now" : "No serial devices present");
     c.close(*this);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(StoredDevice("Com2"), "(none)");
