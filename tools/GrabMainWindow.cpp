@@ -1,7 +1,7 @@
 // quillon-grab-main RUN_LOG OUT.png [RunLog|Notes|Help]
 // Builds the main window, opens RUN_LOG through its Open command (so the real read path runs),
 // shows the chosen page and saves a picture of the window. Used for the documentation's
-// screenshot; the program itself takes no command line.
+// screenshot.
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>

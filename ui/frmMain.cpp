@@ -92,9 +92,9 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   // The logbook and the run sheet fill the rest of the row in a smaller face.
   for (QPushButton* button : {cmdLogbook, cmdPrint, cmdSavePdf})
     button->setFont(SansSerifFont(kSmallButtonPoints, true));
-  cmdLogbook->setGeometry(TwipsRect(6600, 0, 1635, 615));
-  cmdPrint->setGeometry(TwipsRect(8340, 0, 1455, 615));
-  cmdSavePdf->setGeometry(TwipsRect(9900, 0, 1875, 615));
+  cmdLogbook->setGeometry(TwipsRect(6600, 0, 1575, 615));
+  cmdPrint->setGeometry(TwipsRect(8280, 0, 1335, 615));
+  cmdSavePdf->setGeometry(TwipsRect(9720, 0, 1935, 615));
   ubGrid1->setGeometry(TwipsRect(0, 720, 11775, 6135));
 
   picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
