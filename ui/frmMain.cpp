@@ -105,7 +105,12 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
 
   picChart->setGeometry(TwipsRect(120, 720, 11775, 6975));
   // The chart cursor and the grid's current row follow each other.
-  connect(picChart, &ChartPage::RowClicked, this, [this](int row) { ubGrid1->selectRow(row - 1); });
+  // Explicit flags: selectRow would read the keyboard's modifiers and could toggle or extend.
+  connect(picChart, &ChartPage::RowClicked, this, [this](int row) {
+    ubGrid1->selectionModel()->setCurrentIndex(
+        ubGrid1->model()->index(row - 1, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  });
   connect(ubGrid1->selectionModel(), &QItemSelectionModel::currentChanged, picChart,
           [this](const QModelIndex& current) { picChart->ShowRow(current.row() + 1); });
 
