@@ -101,8 +101,10 @@ RunTable Shifted(const RunTable& table) {
 // The shown Chart page rebuilt for a run and drawn offscreen: the data, a chart per pane with
 // its curves, layout and painting. The run alternates with a copy of other values, as when
 // another run is opened. range(0) = 1: the full run with every column ticked;
-// 0: the sample compared with itself, default panes.
+// 0: the sample compared with itself, default panes. range(1) = 0 times the building of the
+// panes alone (RunChanged), the drawing that follows it left out of the timing.
 void BM_ChartPageRebuild(benchmark::State& state) {
+  const bool timeDrawing = state.range(1) == 1;
   ChartState app;
   CountingReporter reporter;
   const bool full = state.range(0) == 1;
@@ -123,11 +125,16 @@ void BM_ChartPageRebuild(benchmark::State& state) {
   for (auto _ : state) {
     std::swap(app.table, other);
     page.RunChanged();
+    if (!timeDrawing) state.PauseTiming();
     UntilIdle();
+    if (!timeDrawing) state.ResumeTiming();
   }
   state.counters["panes"] = static_cast<double>(page.findChildren<QChartView*>().size());
 }
-BENCHMARK(BM_ChartPageRebuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartPageRebuild)
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->ArgNames({"full", "drawn"})
+    ->Unit(benchmark::kMillisecond);
 
 // A cursor move on the shown page of the sample compared with itself: the line moves and the
 // readout changes, no curve is rebuilt.
