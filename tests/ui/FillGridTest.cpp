@@ -6,6 +6,7 @@
 #include "GridHeadingsShown.h"
 #include "QtGridView.h"
 #include "RecordingReporter.h"
+#include "RestrictFalseAlarm.h"
 #include "RunTable.h"
 
 namespace quillon {
@@ -97,10 +98,12 @@ TEST_F(FillGridTest, FailureKeepsTheCellsSetSoFarAndResumesDrawing) {
 // A heading holding a bar, from a run log written elsewhere, shifted every later heading.
 TEST_F(FillGridTest, AHeadingHoldingABarKeepsItsOwnColumn) {
   table.ColumnCount = 5;
+  QUILLON_RESTRICT_FALSE_ALARM_BEGIN
   table.Columns(2).Header = "|";
   table.Columns(3).Header = "A|B";
   table.Columns(4).Header = "C|";
   table.Columns(5).Header = "|D";
+  QUILLON_RESTRICT_FALSE_ALARM_END
   QtGridView shown;
 
   FillGrid(table, shown, reporter);
