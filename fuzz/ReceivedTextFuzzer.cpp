@@ -20,24 +20,12 @@
 #include "QuietReporter.h"
 #include "ReceivedText.h"
 #include "RunTable.h"
+#include "WorkFolder.h"
 
 namespace quillon {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "quillon-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(WorkFolder(), ignored);
-    });
-    return fs::path(pattern);
-  }();
-  return folder;
-}
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -149,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheck(split.module1.PendingLine == pending, "pending line of many blocks");
   FuzzCheck(split.reporter.texts == whole.reporter.texts, "boxes");
   CompareTables(whole.table, split.table);
-  // The box drops its oldest text past 16000 characters, at a point that depends on the blocks.
-  if (whole.box.Text().size() <= 16000) FuzzCheck(split.box.Text() == whole.box.Text(), "text box");
+  // Past 16000 characters the box drops its oldest text, at points that depend on the blocks;
+  // below half of that it cannot have dropped any, even with every line end shown as two.
+  if (text.size() <= 8000) FuzzCheck(split.box.Text() == whole.box.Text(), "text box");
   return 0;
 }

@@ -16,25 +16,12 @@
 #include "RunLogFile.h"
 #include "RunNotes.h"
 #include "RunTable.h"
+#include "WorkFolder.h"
 
 namespace quillon {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One folder per fuzzing process, removed when it ends.
-const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "quillon-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(WorkFolder(), ignored);
-    });
-    return fs::path(pattern);
-  }();
-  return folder;
-}
 
 // A line break cannot stand inside a field of a run log; a writer may put a blank there.
 std::string Held(std::string text) {
