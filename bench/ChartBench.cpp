@@ -12,6 +12,7 @@
 #include "ChartModel.h"
 #include "ChartPage.h"
 #include "CountingReporter.h"
+#include "FakeAppState.h"
 #include "FakeClock.h"
 #include "FakeFileDialogs.h"
 #include "FakeMessageBoxes.h"
@@ -35,18 +36,6 @@ ColumnChoice EveryColumn(const RunTable& table) {
   for (const ChartColumn& column : ChartColumns(table)) choice.shown.insert(column.label);
   return choice;
 }
-
-struct ChartState {
-  RunTable table;
-  RunNotes notes;
-  Module1 module1;
-  FakeMessageBoxes boxes;
-  FakeFileDialogs dialogs;
-  FakeClock clock;
-  MemorySettingsStore settings;
-  CaptureLog captureLog;
-  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
-};
 
 void ReadSample(RunTable& table, RunNotes& notes, Reporter& reporter) {
   ClearArrays(table, reporter);
@@ -105,7 +94,7 @@ RunTable Shifted(const RunTable& table) {
 // panes alone (RunChanged), the drawing that follows it left out of the timing.
 void BM_ChartPageRebuild(benchmark::State& state) {
   const bool timeDrawing = state.range(1) == 1;
-  ChartState app;
+  FakeAppState app;
   CountingReporter reporter;
   const bool full = state.range(0) == 1;
   if (full) {
@@ -139,7 +128,7 @@ BENCHMARK(BM_ChartPageRebuild)
 // A cursor move on the shown page of the sample compared with itself: the line moves and the
 // readout changes, no curve is rebuilt.
 void BM_ChartCursorMove(benchmark::State& state) {
-  ChartState app;
+  FakeAppState app;
   CountingReporter reporter;
   ReadSample(app.table, app.notes, reporter);
   ReadSample(app.context.compareRun.table, app.context.compareRun.notes, reporter);

@@ -13,6 +13,7 @@
 #include "AppContext.h"
 #include "CaptureLog.h"
 #include "CountingReporter.h"
+#include "FakeAppState.h"
 #include "FakeClock.h"
 #include "FakeFileDialogs.h"
 #include "FakeMessageBoxes.h"
@@ -33,19 +34,6 @@ namespace {
 void UntilIdle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
-
-// The application's state with the platform faked, as the program's object holds it.
-struct MainWindowState {
-  RunTable table;
-  RunNotes notes;
-  Module1 module1;
-  FakeMessageBoxes boxes;
-  FakeFileDialogs dialogs;
-  FakeClock clock;
-  MemorySettingsStore settings;
-  CaptureLog captureLog;
-  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
-};
 
 // A full run shown in a real grid of the main window's size, drawn to the offscreen screen.
 void BM_FillGridFullRun(benchmark::State& state) {
@@ -83,7 +71,7 @@ void BM_OpenFullRunLog(benchmark::State& state) {
     FillFullRun(notes, table, reporter);
     if (!SaveFile(path, notes, table, reporter)) state.SkipWithError("cannot write the run log");
   }
-  MainWindowState app;
+  FakeAppState app;
   frmMain window(app.context);
   window.show();
   UntilIdle();
@@ -99,7 +87,7 @@ BENCHMARK(BM_OpenFullRunLog)->Unit(benchmark::kMillisecond);
 
 // Start-up: the main window made, shown and drawn once.
 void BM_StartMainWindow(benchmark::State& state) {
-  MainWindowState app;
+  FakeAppState app;
   for (auto _ : state) {
     auto window = std::make_unique<frmMain>(app.context);
     window->show();
