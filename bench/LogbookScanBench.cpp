@@ -19,6 +19,7 @@
 #include "LogbookFilter.h"
 #include "LogbookModel.h"
 #include "LogbookScan.h"
+#include "SummariseRun.h"
 
 namespace quillon {
 namespace {
@@ -106,6 +107,17 @@ void BM_ScanFolderIntoLogbookRows(benchmark::State& state) {
   state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
 }
 BENCHMARK(BM_ScanFolderIntoLogbookRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One run log read into its row on this thread: the work each file costs the scan.
+void BM_SummariseOneRun(benchmark::State& state) {
+  const std::string path = (RunsFolder() / "2000" / "red 87 coupe" / "run 0.csv").native();
+  for (auto _ : state) {
+    const RunSummary summary = SummariseRun(path);
+    if (!summary.isRunLog || !summary.peaks.boost) state.SkipWithError("the run was not read");
+    benchmark::DoNotOptimize(summary.peaks.boost);
+  }
+}
+BENCHMARK(BM_SummariseOneRun)->Unit(benchmark::kMicrosecond);
 
 class Rows {
  public:

@@ -112,22 +112,20 @@ class RunLogReader {
  private:
   enum class State { kNotes, kUnits, kRows };
 
-  // The fields the table can hold; reading stops there, however long the line.
-  std::vector<std::string> TableFields(const std::string& line) {
-    std::vector<std::string> fields;
+  // Reads the fields the table can hold into place(1), place(2), ...; reading stops there,
+  // however long the line. Returns how many were read.
+  template <typename Place>
+  int16_t StoreFields(const std::string& line, Place place) {
     FieldCursor cursor(line);
-    std::string field;
-    while (fields.size() < static_cast<size_t>(RunTable::kMaxColumn) && cursor.Next(field))
-      fields.push_back(std::move(field));
-    if (cursor.Next(field)) overfull_ = true;
-    return fields;
+    int16_t count = 0;
+    while (count < RunTable::kMaxColumn && cursor.Next(place(count + 1))) ++count;
+    if (count == RunTable::kMaxColumn && cursor.Next(spare_)) overfull_ = true;
+    return count;
   }
 
   int16_t StoreEntries(const std::string& line, std::string ColumnDef::*part) {
-    std::vector<std::string> fields = TableFields(line);
-    for (size_t k = 0; k < fields.size(); ++k)
-      table_.Columns(static_cast<int>(k) + 1).*part = std::move(fields[k]);
-    return static_cast<int16_t>(fields.size());
+    return StoreFields(line,
+                       [&](int entry) -> std::string& { return table_.Columns(entry).*part; });
   }
 
   bool StoreRow(const std::string& line) {
@@ -136,11 +134,10 @@ class RunLogReader {
       return false;
     }
     const int row = ++table_.RowCount;
-    std::vector<std::string> fields = TableFields(line);
-    for (size_t k = 0; k < fields.size(); ++k)
-      table_.Cells(static_cast<int>(k) + 1, row) = std::move(fields[k]);
+    const int16_t count =
+        StoreFields(line, [&](int column) -> std::string& { return table_.Cells(column, row); });
     // The widest row counts, so a later row's extra cells are shown and saved like the rest.
-    table_.DataColumnCount = std::max(table_.DataColumnCount, static_cast<int16_t>(fields.size()));
+    table_.DataColumnCount = std::max(table_.DataColumnCount, count);
     return true;
   }
 
@@ -148,6 +145,7 @@ class RunLogReader {
   RunTable& table_;
   State state_ = State::kNotes;
   bool overfull_ = false;
+  std::string spare_;  // where a field past the last column is read, to learn that there is one
 };
 
 struct FileCloser {

@@ -55,27 +55,7 @@ const std::string& ColumnDef::Alias(int index) const {
   return Aliases[static_cast<size_t>(index)];
 }
 
-ColumnDef& RunTable::Columns(int entry) {
-  CheckIndex(entry, kMaxColumn);
-  return columns_[static_cast<size_t>(entry)];
-}
-
-const ColumnDef& RunTable::Columns(int entry) const {
-  CheckIndex(entry, kMaxColumn);
-  return columns_[static_cast<size_t>(entry)];
-}
-
-std::string& RunTable::Cells(int column, int row) {
-  CheckIndex(column, kMaxColumn);
-  CheckIndex(row, kMaxRow);
-  return cells_[static_cast<size_t>(column * (kMaxRow + 1) + row)];
-}
-
-const std::string& RunTable::Cells(int column, int row) const {
-  CheckIndex(column, kMaxColumn);
-  CheckIndex(row, kMaxRow);
-  return cells_[static_cast<size_t>(column * (kMaxRow + 1) + row)];
-}
+void RunTable::ThrowOutOfRange() { throw Failure::OutOfRange(); }
 
 void RunTable::AppendRow(const std::string& frameNumber) {
   Increment(RowCount);

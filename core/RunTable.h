@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,10 +39,11 @@ class RunTable {
   static constexpr int kMapColumn = 18;
   static constexpr int kVacuumColumn = 19;
 
-  ColumnDef& Columns(int entry);
-  const ColumnDef& Columns(int entry) const;
-  std::string& Cells(int column, int row);
-  const std::string& Cells(int column, int row) const;
+  // Inline: a run log read goes through these for every cell.
+  ColumnDef& Columns(int entry) { return columns_[Checked(entry, kMaxColumn)]; }
+  const ColumnDef& Columns(int entry) const { return columns_[Checked(entry, kMaxColumn)]; }
+  std::string& Cells(int column, int row) { return cells_[CellIndex(column, row)]; }
+  const std::string& Cells(int column, int row) const { return cells_[CellIndex(column, row)]; }
 
   // Parser operations: the count is advanced first, then the first text is written, so a
   // bounds failure leaves the count advanced.
@@ -53,6 +55,16 @@ class RunTable {
   int16_t DataColumnCount = 0;
 
  private:
+  [[noreturn]] static void ThrowOutOfRange();
+  static size_t Checked(int index, int last) {
+    if (index < 0 || index > last) [[unlikely]]
+      ThrowOutOfRange();
+    return static_cast<size_t>(index);
+  }
+  static size_t CellIndex(int column, int row) {
+    return Checked(column, kMaxColumn) * (kMaxRow + 1) + Checked(row, kMaxRow);
+  }
+
   std::array<ColumnDef, kMaxColumn + 1> columns_{};
   std::vector<std::string> cells_ = std::vector<std::string>((kMaxColumn + 1) * (kMaxRow + 1));
 };

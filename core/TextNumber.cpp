@@ -1,9 +1,9 @@
 #include "TextNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "Failure.h"
@@ -42,42 +42,45 @@ double ToNumber(std::string_view text) {
 std::string RoundedText(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= kDecimalLimit) throw Failure::Overflow();
 
-  // 15 significant digits as an exact decimal: digits d1..d15 times 10^(exponent - 14).
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 14);
-  const std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
-  const size_t e = scientific.find('e');
-  std::string digits;
-  for (char c : scientific.substr(0, e))
-    if (c != '.') digits += c;
-  const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+  // 15 significant digits as an exact decimal: digits d1..d15 times 10^(exponent - 14). The form
+  // is always "d.dddddddddddddde±XX". No allocation: run logs are rounded cell by cell.
+  char scientific[40];
+  const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  uint64_t digits = static_cast<uint64_t>(scientific[0] - '0');
+  for (int i = 2; i < 16; ++i) digits = digits * 10 + static_cast<uint64_t>(scientific[i] - '0');
+  int exponent = 0;
+  std::from_chars(scientific + 18, written.ptr, exponent);
+  if (scientific[17] == '-') exponent = -exponent;
 
-  // tenths: the value times ten, rounded half to even to a whole number, as decimal digits.
-  std::string tenths;
-  const int shift = exponent - 13;
-  if (shift >= 0) {
-    tenths = digits + std::string(static_cast<size_t>(shift), '0');
-  } else if (-shift > 18) {
-    tenths = "0";
-  } else {
+  char text[48];
+  char* end = text;
+  const int shift = exponent - 13;  // of the tenths
+  if (shift >= 1) {
+    // A whole number of 15 digits and shift - 1 zeros (at least 1e14, so never zero).
+    if (value < 0) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, digits).ptr;
+    end = std::fill_n(end, shift - 1, '0');
+    return std::string(text, end);
+  }
+  // tenths: the value times ten, rounded half to even to a whole number.
+  uint64_t tenths = 0;
+  if (shift == 0) {
+    tenths = digits;
+  } else if (-shift <= 18) {
     uint64_t divisor = 1;
     for (int i = 0; i < -shift; ++i) divisor *= 10;
-    const uint64_t mantissa = std::stoull(digits);
-    uint64_t quotient = mantissa / divisor;
-    const uint64_t remainder = mantissa % divisor;
-    if (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 == 1)) ++quotient;
-    tenths = std::to_string(quotient);
+    tenths = digits / divisor;
+    const uint64_t remainder = digits % divisor;
+    if (remainder * 2 > divisor || (remainder * 2 == divisor && tenths % 2 == 1)) ++tenths;
   }
-
-  std::string text;
-  if (value < 0 && tenths != "0") text += '-';
-  text += tenths.size() > 1 ? tenths.substr(0, tenths.size() - 1) : "0";
-  if (tenths.back() != '0') {
-    text += '.';
-    text += tenths.back();
+  if (value < 0 && tenths != 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, tenths / 10).ptr;
+  if (tenths % 10 != 0) {
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + tenths % 10);
   }
-  return text;
+  return std::string(text, end);
 }
 
 }  // namespace quillon
