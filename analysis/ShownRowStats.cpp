@@ -1,7 +1,5 @@
 #include "ShownRowStats.h"
 
-#include <algorithm>
-
 #include "SummariseRun.h"
 
 namespace quillon {
@@ -19,8 +17,12 @@ std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const R
       if (!value) continue;
       sum += *value;
       ++out.counted;
-      if (def.better == Better::kLower) out.best = out.best ? std::min(*out.best, *value) : *value;
-      if (def.better == Better::kHigher) out.best = out.best ? std::max(*out.best, *value) : *value;
+      const bool better = !out.best || (def.better == Better::kLower && *value < *out.best) ||
+                          (def.better == Better::kHigher && *value > *out.best);
+      if (def.better != Better::kNeither && better) {
+        out.best = value;
+        out.bestRun = run;
+      }
     }
     if (out.counted > 0) out.mean = sum / out.counted;
   }

@@ -13,7 +13,8 @@ struct RunSummary;
 struct ColumnStats {
   std::optional<double> mean;  // of the rows with a number there; none for columns not summed
   std::optional<double> best;  // lowest or highest, for columns that have a best end
-  int counted = 0;             // rows with a number in this column
+  const RunSummary* bestRun = nullptr;  // the first shown row that holds it
+  int counted = 0;                      // rows with a number in this column
 };
 
 // Mean and best of each column over the rows shown. Rows that are no run log take no part.

@@ -265,7 +265,9 @@ void LogbookWindow::UpdateShownRows() {
     totals_->setItem(0, column, new QStandardItem(Mean(s)));
     totals_->setItem(
         1, column,
-        new QStandardItem(s.best ? QString::fromStdString(NumberText(*s.best)) : QString()));
+        // As the best row writes it: "1.70" stays "1.70".
+        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(*s.bestRun, column))
+                                    : QString()));
     for (int row = 0; row < 2; ++row)
       totals_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }

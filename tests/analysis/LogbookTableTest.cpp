@@ -35,6 +35,8 @@ TEST(LogbookTableTest, MeanAndBestOfTheShownRows) {
   EXPECT_EQ(stats[kLog60ft].counted, 2);
   EXPECT_DOUBLE_EQ(*stats[kLogQuarter].mean, (13.04 + 12.90 + 13.30) / 3);
   EXPECT_EQ(stats[kLogQuarter].best, 12.90);
+  EXPECT_EQ(stats[kLog60ft].bestRun, &a);  // the footer shows the best run's own text
+  EXPECT_EQ(stats[kLogQuarter].bestRun, &b);
   EXPECT_EQ(stats[kLogQuarterMph].best, 106.2);  // higher is better
   EXPECT_EQ(stats[kLogKnockRetard].best, 0.0);
   EXPECT_EQ(stats[kLogPeakBoost].mean, std::nullopt);  // no row has a number there

@@ -38,7 +38,7 @@ struct Slip {
 // Three runs of two cars, in subfolders, and one file that is no run log.
 const Slip kSlips[] = {
     {"2004/a.csv", "05-16-2004", "14:02:33", "red coupe", "1.92", "8.61", "13.48", "5800", ""},
-    {"2004/b.csv", "07-03-2004", "20:11:00", "red coupe", "1.81", "8.25", "12.93", "6100",
+    {"2004/b.csv", "07-03-2004", "20:11:00", "red coupe", "1.80", "8.25", "12.93", "6100",
      "new Slicks"},
     {"2005/c.csv", "04-09-2005", "15:40:00", "white wagon", "2.05", "", "14.20", "5200", ""},
 };
@@ -135,6 +135,7 @@ TEST_F(LogbookWindowTest, TheFilterNarrowsTheRowsTotalsMarksAndChart) {
   EXPECT_EQ(Cell(Totals(logbook), 0, kLogQuarter), "13.537");  // (13.48 + 12.93 + 14.20) / 3
   EXPECT_EQ(Cell(Totals(logbook), 1, kLogQuarter), "12.93");
   EXPECT_EQ(Cell(Totals(logbook), 1, kLog8th), "8.25");
+  EXPECT_EQ(Cell(Totals(logbook), 1, kLog60ft), "1.80");  // as the slip has it, not "1.8"
 
   const struct {
     const char* text;
