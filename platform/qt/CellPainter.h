@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
+#include <optional>
+
+#include "TextAdvances.h"
 
 namespace quillon {
 
@@ -15,6 +19,12 @@ class CellPainter : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  bool SurelyFits(const QString& text, const QFont& font, int room) const;
+
+  mutable std::optional<TextAdvances> advances_;
+  mutable QFont advancesFont_;
 };
 
 }  // namespace quillon

@@ -6,17 +6,17 @@ void GridCells::Define(int rows, int columns, QStringList headings) {
   beginResetModel();
   rows_ = std::max(rows, 0);
   columns_ = std::max(columns, 0);
-  texts_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), QString());
+  texts_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), std::string());
   headings.resize(columns_);
   headings_ = std::move(headings);
   changedWhileHeld_ = false;
   endResetModel();
 }
 
-void GridCells::SetText(int row, int column, QString text) {
+void GridCells::SetText(int row, int column, const std::string& text) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
   texts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)] =
-      std::move(text);
+      text;
   if (held_) {
     changedWhileHeld_ = true;
   } else {
@@ -24,7 +24,7 @@ void GridCells::SetText(int row, int column, QString text) {
   }
 }
 
-const QString& GridCells::Text(int row, int column) const {
+const std::string& GridCells::Text(int row, int column) const {
   return texts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
                 static_cast<size_t>(column)];
 }
@@ -46,7 +46,8 @@ int GridCells::columnCount(const QModelIndex& parent) const {
 
 QVariant GridCells::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  return Text(index.row(), index.column());
+  const std::string& text = Text(index.row(), index.column());
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {

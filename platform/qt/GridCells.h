@@ -2,13 +2,15 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace quillon {
 
 // The texts a grid shows: one per cell and a heading per column, read-only. A fill sets every
 // cell of a run, so it is held: the views hear of the cells once, when it is released, instead
-// of once per cell.
+// of once per cell. Cells keep the run's 8-bit text as it came (short texts need no allocation)
+// and become Latin-1 QStrings only when a view asks for one, which is for the cells it draws.
 class GridCells : public QAbstractTableModel {
   Q_OBJECT
 
@@ -18,8 +20,8 @@ class GridCells : public QAbstractTableModel {
   // A new shape of empty cells; headings beyond the list given are blank.
   void Define(int rows, int columns, QStringList headings);
   // Rows and columns from 0; a cell outside the shape is ignored.
-  void SetText(int row, int column, QString text);
-  const QString& Text(int row, int column) const;
+  void SetText(int row, int column, const std::string& text);
+  const std::string& Text(int row, int column) const;
   void Hold();
   void Release();
 
@@ -32,7 +34,7 @@ class GridCells : public QAbstractTableModel {
  private:
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<QString> texts_;  // row by row
+  std::vector<std::string> texts_;  // row by row
   QStringList headings_;
   bool held_ = false;
   bool changedWhileHeld_ = false;

@@ -146,8 +146,7 @@ void QtGridView::SetRedraw(bool redraw) {
 
 void QtGridView::SetCellText(int32_t row, int32_t column, const std::string& text) {
   if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return;
-  cells_->SetText(row - 1, column - 1,
-                  QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  cells_->SetText(row - 1, column - 1, text);
 }
 
 int QtGridView::rowCount() const { return cells_->rowCount(); }

@@ -17,4 +17,14 @@ qreal TextAdvances::Of(const QString& text) {
   return width;
 }
 
+qreal TextAdvances::Of(std::string_view latin1) {
+  qreal width = 0;
+  for (const char ch : latin1) {
+    qreal& advance = latin1_[static_cast<unsigned char>(ch)];
+    if (advance < 0) advance = metrics_.horizontalAdvance(QChar(static_cast<unsigned char>(ch)));
+    width += advance;
+  }
+  return width;
+}
+
 }  // namespace quillon

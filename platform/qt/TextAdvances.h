@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <array>
+#include <string_view>
 
 namespace quillon {
 
@@ -13,6 +14,8 @@ class TextAdvances {
  public:
   explicit TextAdvances(const QFont& font) : metrics_(font) { latin1_.fill(-1); }
   qreal Of(const QString& text);
+  // Of 8-bit text read as Latin-1.
+  qreal Of(std::string_view latin1);
 
  private:
   QFontMetricsF metrics_;

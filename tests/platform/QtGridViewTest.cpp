@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <cmath>
 #include <map>
 
@@ -103,6 +104,25 @@ TEST(QtGridViewTest, FitsEachColumnAsQtsOwnFittingWould) {
 
   grid.resizeColumnsToContents();  // Qt's fitting, laying out every cell's text
   for (int c = 0; c < grid.columnCount(); ++c) EXPECT_EQ(fitted[c], grid.columnWidth(c)) << c;
+}
+
+// The grid draws a cell with one text layout of its own; what it draws must not differ from
+// Qt's own delegate, whether the text fits its column, only just fits, or is cut short.
+TEST(QtGridViewTest, DrawsCellsAsQtsOwnDelegateAtEveryColumnWidth) {
+  QtGridView ours, qts;
+  qts.setItemDelegate(new QStyledItemDelegate(&qts));
+  for (QtGridView* grid : {&ours, &qts}) {
+    grid->resize(400, 120);
+    FillOddWidths(*grid);
+    grid->SetCellText(2, 2, "AVAWAV.To");  // kerned pairs
+  }
+  const int fitted = ours.columnWidth(1);
+  for (int width = fitted - 40; width <= fitted + 3; ++width) {
+    for (QtGridView* grid : {&ours, &qts}) {
+      for (int c = 1; c < grid->columnCount(); ++c) grid->setColumnWidth(c, width);
+    }
+    EXPECT_EQ(ours.grab().toImage(), qts.grab().toImage()) << "columns " << width << " wide";
+  }
 }
 
 // WCAG contrast between two colours: 1 for the same colour, 21 for black on white.
