@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <utility>
 
 namespace quillon {
@@ -17,18 +18,16 @@ bool StyleDrawsMore(const QStyleOptionViewItem& cell) {
          cell.backgroundBrush.style() != Qt::NoBrush;
 }
 
-}  // namespace
-
-// Most cells are far narrower than their column; only those near its width are measured
-// exactly. The slack covers kerning, which the sum of advances leaves out.
-bool CellPainter::SurelyFits(const QString& text, const QFont& font, int room) const {
-  if (!advances_ || !(advancesFont_ == font)) {
-    advances_.emplace(font);
-    advancesFont_ = font;
-  }
-  const qreal slack = 2 + 0.5 * static_cast<qreal>(text.size());
-  return advances_->Of(text) + slack <= room;
+// One line of text laid out across width.
+QTextLine LayOut(QTextLayout& layout, int width) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(width);
+  layout.endLayout();
+  return line;
 }
+
+}  // namespace
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const {
@@ -42,7 +41,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);  // background, focus
   if (text.isEmpty()) return;
 
-  // The colours and text area Qt's item view style uses.
+  // The colours, text area and text layout Qt's item view style uses.
   QPalette::ColorGroup group =
       cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !cell.state.testFlag(QStyle::State_Active)) {
@@ -52,21 +51,22 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
       cell.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
   const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
-  // Measured unrounded, as Qt's own text layout does: a text over by a fraction of a pixel is
-  // elided there too.
-  const QString shown = SurelyFits(text, cell.font, room.width()) ||
-                                QFontMetricsF(cell.font).horizontalAdvance(text) <= room.width()
-                            ? text
-                            : cell.fontMetrics.elidedText(text, cell.textElideMode, room.width());
-  // The view's painter usually has the cell's font already; setting it again costs a font
-  // lookup per cell.
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(cell.direction);
+  textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+  QTextLayout layout(text, cell.font);
+  layout.setTextOption(textOption);
+  QTextLine line = LayOut(layout, room.width());
+  if (line.naturalTextWidth() > room.width()) {
+    layout.setText(cell.fontMetrics.elidedText(text, cell.textElideMode, room.width()));
+    line = LayOut(layout, room.width());
+  }
+  const QSize size(room.width(), static_cast<int>(line.height()));
+  const QRect place = QStyle::alignedRect(cell.direction, cell.displayAlignment, size, room);
   const QPen pen = painter->pen();
-  const QFont font = painter->font();
-  const bool otherFont = !(font == cell.font);
   painter->setPen(cell.palette.color(group, ink));
-  if (otherFont) painter->setFont(cell.font);
-  painter->drawText(room, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, shown);
-  if (otherFont) painter->setFont(font);
+  line.draw(painter, QPointF(room.left(), place.top()));
   painter->setPen(pen);
 }
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QFont>
 #include <QStyledItemDelegate>
-#include <optional>
-
-#include "TextAdvances.h"
 
 namespace quillon {
 
 // Draws a grid cell as Qt's own delegate does, with one text layout instead of Qt's five or so
 // (every cell rectangle the style asks for lays the text out again): the style draws the cell
-// without its text, then the text is drawn in the text area Qt would give it, elided only when
-// a column was narrowed below it.
+// without its text, then the text is laid out once in the text area Qt would give it, and laid
+// out again elided only when a column was narrowed below it.
 class CellPainter : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -19,12 +15,6 @@ class CellPainter : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
-
- private:
-  bool SurelyFits(const QString& text, const QFont& font, int room) const;
-
-  mutable std::optional<TextAdvances> advances_;
-  mutable QFont advancesFont_;
 };
 
 }  // namespace quillon
