@@ -50,19 +50,20 @@ void Name(QObject& control, const char* name) { control.setObjectName(QString::f
 
 }  // namespace
 
-ChartPage::ChartPage(AppContext& context, QWidget* parent)
-    : QWidget(parent),
-      context_(context),
-      cmdCompare_(new QPushButton(QStringLiteral("Compare…"), this)),
-      cmdClearCompare_(new QPushButton(QStringLiteral("Clear compare"), this)),
-      cmdSavePicture_(new QPushButton(QStringLiteral("Save picture…"), this)),
-      lblRuns_(new QLabel(this)),
-      paneArea_(new QWidget),
-      paneLayout_(new QVBoxLayout(paneArea_)),
-      lblHint_(new QLabel(QStringLiteral("Capture or open a run to see it here"), paneArea_)),
-      lstColumns_(new QListWidget(this)),
-      tblReadout_(new QTableWidget(0, 4, this)),
-      lstNotesDifference_(new QListWidget(this)) {
+ChartPage::ChartPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
+
+void ChartPage::BuildControls() {
+  if (cmdCompare_ != nullptr) return;
+  cmdCompare_ = new QPushButton(QStringLiteral("Compare…"), this);
+  cmdClearCompare_ = new QPushButton(QStringLiteral("Clear compare"), this);
+  cmdSavePicture_ = new QPushButton(QStringLiteral("Save picture…"), this);
+  lblRuns_ = new QLabel(this);
+  paneArea_ = new QWidget;
+  paneLayout_ = new QVBoxLayout(paneArea_);
+  lblHint_ = new QLabel(QStringLiteral("Capture or open a run to see it here"), paneArea_);
+  lstColumns_ = new QListWidget(this);
+  tblReadout_ = new QTableWidget(0, 4, this);
+  lstNotesDifference_ = new QListWidget(this);
   Name(*cmdCompare_, "cmdCompare");
   Name(*cmdClearCompare_, "cmdClearCompare");
   Name(*cmdSavePicture_, "cmdSavePicture");
@@ -133,12 +134,19 @@ void ChartPage::RunChanged() {
   if (isVisible()) Rebuild();
 }
 
+// Made before the page is shown, so that they are shown with it.
+void ChartPage::setVisible(bool visible) {
+  if (visible) BuildControls();
+  QWidget::setVisible(visible);
+}
+
 void ChartPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (stale_) Rebuild();
 }
 
 void ChartPage::Rebuild() {
+  BuildControls();
   stale_ = false;
   const ColumnChoice choice = ChoiceFromText(context_.settings.GetSetting(
       ApplicationTitle(), kSettingsSection, kSettingsKey, std::string()));

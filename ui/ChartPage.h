@@ -23,7 +23,9 @@ class PaneView;
 
 // The Chart page: the run table as curves in stacked panes over one frame axis, the column
 // list, the cursor readout, a second run laid over the first and the notes that differ. It only
-// draws what the analysis library computes from the run tables.
+// draws what the analysis library computes from the run tables. Its controls are made when it
+// is first rebuilt (first shown, or first drawn for a picture or a run sheet), not with the
+// main window.
 class ChartPage : public QWidget {
   Q_OBJECT
 
@@ -53,10 +55,14 @@ class ChartPage : public QWidget {
   // A frame was clicked; row is the first current run row at that frame (from 1).
   void RowClicked(int row);
 
+ public:
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildControls();
   void Rebuild();
   void BuildColumnList();
   void BuildPanes();
@@ -78,16 +84,16 @@ class ChartPage : public QWidget {
   std::optional<double> cursorFrame_;
   std::vector<PaneView*> panes_;
 
-  QPushButton* cmdCompare_;
-  QPushButton* cmdClearCompare_;
-  QPushButton* cmdSavePicture_;
-  QLabel* lblRuns_;
-  QWidget* paneArea_;
-  QVBoxLayout* paneLayout_;
-  QLabel* lblHint_;
-  QListWidget* lstColumns_;
-  QTableWidget* tblReadout_;
-  QListWidget* lstNotesDifference_;
+  QPushButton* cmdCompare_ = nullptr;
+  QPushButton* cmdClearCompare_ = nullptr;
+  QPushButton* cmdSavePicture_ = nullptr;
+  QLabel* lblRuns_ = nullptr;
+  QWidget* paneArea_ = nullptr;
+  QVBoxLayout* paneLayout_ = nullptr;
+  QLabel* lblHint_ = nullptr;
+  QListWidget* lstColumns_ = nullptr;
+  QTableWidget* tblReadout_ = nullptr;
+  QListWidget* lstNotesDifference_ = nullptr;
 };
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -64,6 +65,28 @@ TEST_F(MainWindowTest, TheRunSheetShowsNotesTypedSinceTheLastTabSwitch) {
   EXPECT_EQ(notes.Car, "red 87 coupe");  // the record itself waits for the tab switch
   EXPECT_EQ(sheet.fileName, "run-log.csv");
   EXPECT_EQ(sheet.peaks.rpm, 6099);
+}
+
+// The Chart page makes its controls only when first needed; a run sheet printed before it was
+// ever opened still carries the run's curves, as they are drawn once it has been.
+TEST_F(MainWindowTest, TheRunSheetDrawsTheCurvesWhetherTheChartPageWasOpenedOrNot) {
+  const auto panes = [](const frmMain& shown) {
+    QImage image(1000, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    shown.CurrentRunSheet().panes(painter, QRectF(image.rect()));
+    return image;
+  };
+  frmMain empty{context};
+  const QImage noRun = panes(empty);
+
+  Open(kSample);
+  const QImage neverOpened = panes(window);
+  EXPECT_NE(neverOpened, noRun);
+  window.show();
+  SelectTab("Chart");
+  QApplication::processEvents();
+  EXPECT_EQ(neverOpened, panes(window));
 }
 
 TEST_F(MainWindowTest, SaveAsPdfWritesOnePageBesideTheRun) {
