@@ -46,10 +46,13 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   for (size_t i = 0; i < summary.lines.size(); ++i) summary.lines[i] = std::move(*lines[i]);
 }
 
+// Empties what the file before filled: its rows, up to its widest row or the computed columns.
 void EmptyRows(RunTable& table) {
   const int rows = std::min<int>(table.RowCount, RunTable::kMaxRow);
-  for (int column = 0; column <= RunTable::kMaxColumn; ++column)
-    for (int row = 0; row <= rows; ++row) table.Cells(column, row).clear();
+  const int columns =
+      std::clamp<int>(table.DataColumnCount, RunTable::kDutyCycleColumn, RunTable::kMaxColumn);
+  for (int column = 1; column <= columns; ++column)
+    for (int row = 1; row <= rows; ++row) table.Cells(column, row).clear();
   table.RowCount = 0;
 }
 

@@ -83,6 +83,20 @@ TEST(SummariseRunTest, ALongRunReadFirstLeavesNothingInTheNext) {
   const RunSummary next = SummariseRun(folder / "short.csv");
   EXPECT_EQ(next.peaks.rpm, 4000);
   EXPECT_EQ(next.peaks.o2High, 0.5);
+  // A wider file before: its O2 cells, past the computed columns, must not show through the
+  // next file's shorter rows.
+  std::string heads = "FRAME", units, zeros = "1";
+  for (int column = 2; column <= 15; ++column) {
+    heads += ",C" + std::to_string(column);
+    units += ',';
+    zeros += ",0";
+  }
+  heads += ",O2\r\n";
+  units += ",\r\n";
+  WriteBytes(folder / "wide.csv", RunLog(heads + units + zeros + ",0.9\r\n" + zeros + ",0.8\r\n"));
+  WriteBytes(folder / "narrow.csv", RunLog(heads + units + zeros + "\r\n" + zeros + ",0.2\r\n"));
+  EXPECT_EQ(SummariseRun(folder / "wide.csv").peaks.o2High, 0.9);
+  EXPECT_EQ(SummariseRun(folder / "narrow.csv").peaks.o2High, 0.2);
 }
 
 TEST(SummariseRunTest, WhatIsNoRunLogIsListedWithTheReason) {
