@@ -33,6 +33,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
+  if (coveredFirstColumn_ && index.column() == 0) cell.state &= ~QStyle::State_HasFocus;
   const QString text = std::exchange(cell.text, QString());
   cell.features &= ~QStyleOptionViewItem::HasDisplay;
   const QWidget* view = cell.widget;

@@ -12,9 +12,15 @@ class CellPainter : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // With coveredFirstColumn the first column is drawn as the frozen column over it draws it:
+  // that view never has the keyboard focus, so the cell shows no focus frame.
+  CellPainter(QObject* parent, bool coveredFirstColumn)
+      : QStyledItemDelegate(parent), coveredFirstColumn_(coveredFirstColumn) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  bool coveredFirstColumn_;
 };
 
 }  // namespace quillon

@@ -61,7 +61,8 @@ class HeadingRow : public QHeaderView {
   mutable int height_ = -1;
 };
 
-void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont) {
+void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont,
+               bool coveredFirstColumn) {
   view.setHorizontalHeader(new HeadingRow(&view));
   view.setFont(font);
   view.horizontalHeader()->setFont(headingFont);
@@ -70,24 +71,42 @@ void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont) {
   view.setEditTriggers(QAbstractItemView::NoEditTriggers);
   view.setSelectionMode(QAbstractItemView::ExtendedSelection);
   view.setSelectionBehavior(QAbstractItemView::SelectItems);
-  view.setItemDelegate(new CellPainter(&view));
+  view.setItemDelegate(new CellPainter(&view, coveredFirstColumn));
   view.verticalHeader()->hide();
   view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
 }
 
 }  // namespace
 
-QtGridView::QtGridView(QWidget* parent)
-    : QTableView(parent), cells_(new GridCells(this)), frozen_(new FrozenColumnView(this)) {
-  const QFont font = SansSerifFont(kFontPoints), headingFont = SansSerifFont(kFontPoints, true);
+QtGridView::QtGridView(QWidget* parent) : QTableView(parent), cells_(new GridCells(this)) {
   setStyleSheet(QString::fromLatin1(kGridStyle));  // the frozen column inherits it
-  SetUpLook(*this, font, headingFont);
+  SetUpLook(*this, SansSerifFont(kFontPoints), SansSerifFont(kFontPoints, true), true);
   setTabKeyNavigation(true);
   setModel(cells_);
   // Whole-pixel scrolling lets the cells slide under the frozen column instead of jumping it.
   setHorizontalScrollMode(ScrollPerPixel);
 
-  SetUpLook(*frozen_, font, headingFont);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+    if (column == 0) PlaceFrozenColumn();
+  });
+  // Until the grid first scrolls right its own first column is in view, drawn as the frozen
+  // column would draw it; a second view costs a fifth of the main window's start-up.
+  connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int across) {
+    if (across > 0) MakeFrozenColumn();
+  });
+
+  cells_->Define(kDesignRows, kDesignColumns, {});  // blank headings, not Qt's column numbers
+}
+
+const QTableView& QtGridView::FrozenColumn() const {
+  const_cast<QtGridView*>(this)->MakeFrozenColumn();
+  return *frozen_;
+}
+
+void QtGridView::MakeFrozenColumn() {
+  if (frozen_ != nullptr) return;
+  frozen_ = new FrozenColumnView(this);
+  SetUpLook(*frozen_, font(), horizontalHeader()->font(), false);
   frozen_->setObjectName(QStringLiteral("FrozenColumn"));
   frozen_->setModel(cells_);
   frozen_->setSelectionModel(selectionModel());  // one selection, one current cell
@@ -96,18 +115,15 @@ QtGridView::QtGridView(QWidget* parent)
   frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  frozen_->raise();  // over the grid's own heading row, made after it
-
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-    if (column == 0) PlaceFrozenColumn();
-  });
+  frozen_->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
+  FreezeFirstColumn();  // shown: it scrolls to the current cell, so it is tied to the grid after
+  static_cast<FrozenColumnView*>(frozen_)->executeDelayedItemsLayout();
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
   connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
           &QAbstractSlider::setValue);
   connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
           &QAbstractSlider::setValue);
-
-  cells_->Define(kDesignRows, kDesignColumns, {});  // blank headings, not Qt's column numbers
-  FreezeFirstColumn();
+  frozen_->raise();  // over the grid's own heading row
 }
 
 void QtGridView::Reset() {
@@ -125,7 +141,7 @@ void QtGridView::Define(int16_t rows, int16_t columns, bool showHeadings, bool f
   // A header text shorter than the columns leaves the rest blank; a longer one is cut.
   cells_->Define(rows, columns, std::move(headings));
   horizontalHeader()->setVisible(showHeadings);
-  frozen_->horizontalHeader()->setVisible(showHeadings);
+  if (frozen_ != nullptr) frozen_->horizontalHeader()->setVisible(showHeadings);
   FreezeFirstColumn();
 }
 
@@ -140,7 +156,7 @@ void QtGridView::SetRedraw(bool redraw) {
   // Laid out now, so that the first repaint is the only one.
   updateGeometries();
   executeDelayedItemsLayout();
-  static_cast<FrozenColumnView*>(frozen_)->executeDelayedItemsLayout();
+  if (frozen_ != nullptr) static_cast<FrozenColumnView*>(frozen_)->executeDelayedItemsLayout();
   setUpdatesEnabled(true);
 }
 
@@ -196,12 +212,14 @@ void QtGridView::FitColumns() {
 // The frozen view shows the first column only; after a new shape its other columns are hidden
 // again.
 void QtGridView::FreezeFirstColumn() {
+  if (frozen_ == nullptr) return;
   const QSignalBlocker quiet(frozen_->horizontalHeader());  // no queued repaint per column
   for (int column = 1; column < columnCount(); ++column) frozen_->setColumnHidden(column, true);
   PlaceFrozenColumn();
 }
 
 void QtGridView::PlaceFrozenColumn() {
+  if (frozen_ == nullptr) return;
   if (columnCount() == 0) {
     frozen_->hide();
     return;

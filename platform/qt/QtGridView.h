@@ -30,8 +30,8 @@ class QtGridView : public QTableView, public GridView {
   int columnCount() const;
   QString Text(int row, int column) const;
   QString Heading(int column) const;
-  // The view that keeps the first column in view.
-  const QTableView& FrozenColumn() const { return *frozen_; }
+  // The view that keeps the first column in view; made when the grid first scrolls right.
+  const QTableView& FrozenColumn() const;
 
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -42,11 +42,12 @@ class QtGridView : public QTableView, public GridView {
 
  private:
   void FitColumns();
+  void MakeFrozenColumn();
   void FreezeFirstColumn();
   void PlaceFrozenColumn();
 
   GridCells* cells_;
-  QTableView* frozen_;
+  QTableView* frozen_ = nullptr;
   bool fitColumns_ = false;
 };
 

@@ -190,8 +190,8 @@ TEST(QtGridViewTest, HeadingsAndCellsStayReadableInLightAndDarkThemes) {
   QApplication::setPalette(light);
 }
 
-TEST(QtGridViewTest, FirstColumnStaysInViewWhenScrolledRight) {
-  QtGridView grid;
+// 30 rows of 20 columns, shown in a grid too small for them.
+void FillWide(QtGridView& grid) {
   grid.resize(300, 150);
   grid.Define(30, 20, true, true, "FRAME | ");
   grid.SetRedraw(false);
@@ -202,6 +202,11 @@ TEST(QtGridViewTest, FirstColumnStaysInViewWhenScrolledRight) {
   grid.SetRedraw(true);
   grid.show();
   QCoreApplication::processEvents();
+}
+
+TEST(QtGridViewTest, FirstColumnStaysInViewWhenScrolledRight) {
+  QtGridView grid;
+  FillWide(grid);
 
   grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
   grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
@@ -233,6 +238,28 @@ TEST(QtGridViewTest, FirstColumnStaysInViewWhenScrolledRight) {
   const int across = grid.horizontalScrollBar()->value();
   grid.scrollTo(grid.model()->index(29, 0));
   EXPECT_EQ(grid.horizontalScrollBar()->value(), across);
+}
+
+// The frozen column is made only when the grid first scrolls right; until then the grid's own
+// first column shows, and it must look the same, the current cell without a focus frame too.
+TEST(QtGridViewTest, FirstColumnLooksTheSameBeforeAndAfterTheFrozenColumnIsMade) {
+  QtGridView grid;
+  FillWide(grid);
+  grid.activateWindow();
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(12, 0));
+  grid.verticalScrollBar()->setValue(5);
+  QCoreApplication::processEvents();
+  const QImage before = grid.grab().toImage();
+
+  grid.horizontalScrollBar()->setValue(40);
+  QCoreApplication::processEvents();
+  const QTableView& frozen = grid.FrozenColumn();
+  ASSERT_TRUE(frozen.isVisible());
+  EXPECT_EQ(frozen.indexAt(QPoint(2, 2)).row(), 5);  // made on the rows the grid shows
+  grid.horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid.grab().toImage(), before);
 }
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {
