@@ -1,11 +1,13 @@
 #include "QtGridView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleOptionHeader>
 
 #include "CellPainter.h"
 #include "GridCells.h"
@@ -20,13 +22,24 @@ constexpr int kDesignRows = 1;
 constexpr int kDesignColumns = 5;
 constexpr double kFontPoints = 8.25;
 
-// Light grey (192, 192, 192) lines and heading background. The headings set their text colour
-// too: a dark theme's light text on that grey would be unreadable.
-constexpr const char* kGridStyle =
-    "QTableView { gridline-color: rgb(192, 192, 192); }"
-    "QHeaderView::section { background-color: rgb(192, 192, 192); color: black;"
-    " border: none; border-right: 1px solid rgb(128, 128, 128);"
-    " border-bottom: 1px solid rgb(128, 128, 128); padding: 1px 4px; }";
+// Light grey lines and heading background, darker grey heading borders. The headings set
+// their text colour too: a dark theme's light text on that grey would be unreadable.
+constexpr QRgb kGridLine = qRgb(192, 192, 192);
+constexpr QRgb kHeadingBorder = qRgb(128, 128, 128);
+constexpr int kHeadingPaddingX = 4;
+constexpr int kHeadingPaddingY = 1;
+
+// The application's style with the grid's line colour.
+class GridStyle : public QProxyStyle {
+ public:
+  GridStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_Table_GridLineColor) return static_cast<int>(kGridLine);
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
 
 class FrozenColumnView : public QTableView {
  public:
@@ -34,20 +47,16 @@ class FrozenColumnView : public QTableView {
   using QTableView::QTableView;
 };
 
-// The heading row. Qt sizes a header's height from the text of every heading, again each time
+// The heading row: flat grey headings with a border on the right and at the foot, drawn here
+// rather than by a style sheet, which would stand between the style and every cell and scroll
+// bar of the grid. Qt sizes a header's height from the text of every heading, again each time
 // the columns change; the headings share one font on one line, so one line is measured.
 class HeadingRow : public QHeaderView {
  public:
   explicit HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
   QSize sizeHint() const override {
-    if (height_ < 0) {
-      QStyleOptionHeader option;
-      initStyleOption(&option);
-      option.text = QStringLiteral("FRAME");
-      option.fontMetrics = fontMetrics();
-      height_ = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, this).height();
-    }
+    if (height_ < 0) height_ = SizeOf(QStringLiteral("FRAME")).height();
     return {length(), height_};
   }
 
@@ -57,12 +66,44 @@ class HeadingRow : public QHeaderView {
     QHeaderView::changeEvent(event);
   }
 
+  QSize sectionSizeFromContents(int column) const override { return SizeOf(Heading(column)); }
+
+  void paintSection(QPainter* painter, const QRect& rect, int column) const override {
+    painter->fillRect(rect, QColor(kGridLine));
+    painter->setPen(QColor(kHeadingBorder));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    const QRect label = rect.adjusted(kHeadingPaddingX, kHeadingPaddingY, -1 - kHeadingPaddingX,
+                                      -1 - kHeadingPaddingY);
+    painter->setPen(Qt::black);
+    painter->setFont(font());
+    painter->drawText(label, static_cast<int>(defaultAlignment()),
+                      fontMetrics().elidedText(Heading(column), textElideMode(), label.width()));
+  }
+
  private:
+  QString Heading(int column) const {
+    return model() != nullptr ? model()->headerData(column, orientation()).toString() : QString();
+  }
+
+  // The text with the style's header margin on each side, then the padding and the borders.
+  QSize SizeOf(const QString& heading) const {
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const QSize text = fontMetrics().size(0, heading);
+    const int width = (heading.isNull() ? 0 : margin) + text.width() + margin;
+    const int height = margin + text.height() + margin;
+    const QSize box(2 * kHeadingPaddingX + 1, 2 * kHeadingPaddingY + 1);
+    return QSize(width + box.width(), std::max(height, text.height() + box.height()));
+  }
+
   mutable int height_ = -1;
 };
 
 void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont,
                bool coveredFirstColumn) {
+  auto* style = new GridStyle;
+  style->setParent(&view);
+  view.setStyle(style);
   view.setHorizontalHeader(new HeadingRow(&view));
   view.setFont(font);
   view.horizontalHeader()->setFont(headingFont);
@@ -73,13 +114,15 @@ void SetUpLook(QTableView& view, const QFont& font, const QFont& headingFont,
   view.setSelectionBehavior(QAbstractItemView::SelectItems);
   view.setItemDelegate(new CellPainter(&view, coveredFirstColumn));
   view.verticalHeader()->hide();
+  // The hidden row header keeps the application's font: its least row height, from that font,
+  // is what the rows have always had.
+  view.verticalHeader()->setFont(QApplication::font());
   view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
 }
 
 }  // namespace
 
 QtGridView::QtGridView(QWidget* parent) : QTableView(parent), cells_(new GridCells(this)) {
-  setStyleSheet(QString::fromLatin1(kGridStyle));  // the frozen column inherits it
   SetUpLook(*this, SansSerifFont(kFontPoints), SansSerifFont(kFontPoints, true), true);
   setTabKeyNavigation(true);
   setModel(cells_);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <cmath>
 #include <map>
@@ -104,6 +105,41 @@ TEST(QtGridViewTest, FitsEachColumnAsQtsOwnFittingWould) {
 
   grid.resizeColumnsToContents();  // Qt's fitting, laying out every cell's text
   for (int c = 0; c < grid.columnCount(); ++c) EXPECT_EQ(fitted[c], grid.columnWidth(c)) << c;
+}
+
+// The grid's look was first that of Qt's own table under a style sheet; the grid now draws
+// its headings and lines itself and must still look the same, to the pixel.
+TEST(QtGridViewTest, LooksAsQtsTableUnderTheGridStyleSheet) {
+  QtGridView grid;
+  grid.resize(400, 120);
+  FillOddWidths(grid);
+
+  QStandardItemModel cells(grid.rowCount(), grid.columnCount());
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    cells.setHeaderData(c, Qt::Horizontal, grid.Heading(c));
+    for (int r = 0; r < grid.rowCount(); ++r)
+      cells.setItem(r, c, new QStandardItem(grid.Text(r, c)));
+  }
+  QTableView sheet;
+  sheet.setStyleSheet(
+      "QTableView { gridline-color: rgb(192, 192, 192); }"
+      "QHeaderView::section { background-color: rgb(192, 192, 192); color: black;"
+      " border: none; border-right: 1px solid rgb(128, 128, 128);"
+      " border-bottom: 1px solid rgb(128, 128, 128); padding: 1px 4px; }");
+  sheet.setFont(grid.font());
+  sheet.horizontalHeader()->setFont(grid.horizontalHeader()->font());
+  sheet.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  sheet.verticalHeader()->hide();
+  sheet.verticalHeader()->setDefaultSectionSize(sheet.fontMetrics().height() + 4);
+  sheet.setModel(&cells);
+  sheet.resizeColumnsToContents();
+  sheet.resize(grid.size());
+  // The heading row is one line high, as the grid's.
+  sheet.horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+
+  for (int c = 0; c < grid.columnCount(); ++c) EXPECT_EQ(grid.columnWidth(c), sheet.columnWidth(c));
+  EXPECT_EQ(grid.rowHeight(0), sheet.rowHeight(0));
+  EXPECT_EQ(grid.grab().toImage(), sheet.grab().toImage());
 }
 
 // The grid draws a cell with one text layout of its own; what it draws must not differ from
