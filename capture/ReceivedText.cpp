@@ -60,16 +60,11 @@ size_t CutPoint(const std::string& text, size_t count) {
                                                                                      : count;
 }
 
-void DropFront(TextBox& box, int32_t count) {
-  const std::string text = box.Text();
-  box.SetText(text.substr(CutPoint(text, static_cast<size_t>(count))));
-}
-
 }  // namespace
 
 void AppendReceivedText(const Assembly& assembly, std::string_view block) {
   TextBox& box = assembly.box;
-  if (box.TextLength() > kBoxLimit) DropFront(box, kBoxDrop);
+  if (box.TextLength() > kBoxLimit) box.DropFront(kBoxDrop);
 
   std::string text(block);
   const bool deletesFromBox = ApplyBackspaces(text);
@@ -87,7 +82,7 @@ void AppendReceivedText(const Assembly& assembly, std::string_view block) {
       box.SetText({});
       shown.erase(0, CutPoint(shown, static_cast<size_t>(excess - kept())));
     } else {
-      DropFront(box, static_cast<int32_t>(excess));
+      box.DropFront(static_cast<int32_t>(excess));
     }
     boxLength = box.TextLength();
   }

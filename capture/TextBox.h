@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,15 @@ class TextBox {
   virtual void SetSelLength(int32_t length) = 0;
   // Replaces the selection with text and leaves the caret after it.
   virtual void SetSelText(const std::string& text) = 0;
+  // Drops the first count characters, never half a CR LF line break: a count that ends
+  // between the CR and the LF drops the LF too. Where the caret goes is the box's choice; the
+  // caller places it afterwards. A box can do this without rebuilding the text it keeps.
+  virtual void DropFront(int32_t count) {
+    const std::string text = Text();
+    auto cut = static_cast<size_t>(std::clamp<int32_t>(count, 0, TextLength()));
+    if (cut > 0 && cut < text.size() && text[cut - 1] == '\r' && text[cut] == '\n') ++cut;
+    SetText(text.substr(cut));
+  }
 };
 
 }  // namespace quillon

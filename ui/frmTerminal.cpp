@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -110,8 +111,17 @@ void frmTerminal::BuildControls() {
   txtTerm_->setUndoRedoEnabled(false);
   txtTerm_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtTerm_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The scanner lines its printout up in columns.
-  txtTerm_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The scroll area lays its bars out again after every change of a bar's range, to show or hide
+  // them; these are always shown, and that layout redrew both bars and the frame behind them
+  // every time a capture added a line. A resize still lays them out.
+  for (QScrollBar* bar : {txtTerm_->horizontalScrollBar(), txtTerm_->verticalScrollBar()})
+    QObject::disconnect(bar, SIGNAL(rangeChanged(int, int)), txtTerm_,
+                        SLOT(_q_showOrHideScrollBars()));
+  // The scanner lines its printout up in columns. Its Latin-1 text needs no shaping, which
+  // would otherwise be much of laying out each line as a capture scrolls by.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setStyleStrategy(QFont::PreferNoShaping);
+  txtTerm_->setFont(fixed);
   txtTerm_->installEventFilter(this);
   txtTerm_->viewport()->installEventFilter(this);
   textBox_ = std::make_unique<QtTextBox>(*txtTerm_);

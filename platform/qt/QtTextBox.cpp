@@ -14,6 +14,9 @@ namespace quillon {
 namespace {
 
 constexpr int kFrameMs = 16;
+// While text keeps coming, it goes in at most this often: a box scrolling hundreds of lines a
+// second reads no better at 60 redraws than at 30, and each costs a layout and a drawing.
+constexpr int kStreamFrameMs = 33;
 
 // Puts the box's waiting text into the widget before a key or a click reaches it, so the key
 // lands where the user sees the caret.
@@ -59,7 +62,6 @@ QtTextBox::QtTextBox(QTextEdit& edit)
 
 void QtTextBox::Watch(QAbstractScrollArea& edit) {
   frame_.setSingleShot(true);
-  frame_.setInterval(kFrameMs);
   QObject::connect(&frame_, &QTimer::timeout, [this] { Flush(); });
   inputWatch_ = std::make_unique<InputWatch>(*this);
   edit.installEventFilter(inputWatch_.get());
@@ -73,7 +75,11 @@ void QtTextBox::Flush() {
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QString::fromLatin1(tail_.data(), static_cast<qsizetype>(tail_.size())));
   tail_.clear();
-  SetCursor(cursor);
+  lastFlush_.start();
+  // The caret goes in with the text: placed a pass later, it would scroll the box after the
+  // text was drawn, and the frame would be drawn twice.
+  pending_.reset();
+  setCursor_(cursor);
 }
 
 bool QtTextBox::CaretAtEnd() const {
@@ -84,6 +90,8 @@ bool QtTextBox::CaretAtEnd() const {
 QTextCursor QtTextBox::Cursor() const { return pending_ ? *pending_ : cursor_(); }
 
 void QtTextBox::SetCursor(const QTextCursor& cursor) {
+  // Placing the caret where it is would still redraw it: a second drawing of the frame.
+  if (!pending_ && cursor == cursor_()) return;
   if (!pending_) {
     QTimer::singleShot(0, &flushContext_, [this] {
       if (pending_) setCursor_(*pending_);
@@ -180,12 +188,23 @@ void QtTextBox::SetSelLength(int32_t length) {
 void QtTextBox::SetSelText(const std::string& text) {
   if (!tail_.empty() || CaretAtEnd()) {
     tail_ += text;
-    if (!frame_.isActive()) frame_.start();
+    if (!frame_.isActive()) {
+      const bool streaming = lastFlush_.isValid() && lastFlush_.elapsed() < 2 * kStreamFrameMs;
+      frame_.start(streaming ? kStreamFrameMs : kFrameMs);
+    }
     return;
   }
   QTextCursor cursor = Cursor();
   cursor.insertText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   SetCursor(cursor);
+}
+
+void QtTextBox::DropFront(int32_t count) {
+  if (count <= 0) return;
+  if (count > TextLength() - static_cast<int32_t>(tail_.size())) Flush();
+  QTextCursor front(&document_);
+  front.setPosition(ToWidget(std::min(count, TextLength()), true), QTextCursor::KeepAnchor);
+  front.removeSelectedText();
 }
 
 }  // namespace quillon

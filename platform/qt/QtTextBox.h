@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTextCursor>
 #include <QTimer>
@@ -26,11 +27,11 @@ namespace quillon {
 //
 // The widget's own caret moves once per pass of the event loop, not at every call: placing it
 // makes the widget lay out and scroll, which would cost more than all the rest of a block.
-// Likewise text added at the end with the caret there waits, for at most one display frame,
-// and goes into the widget in one piece: at 256000 baud the port hands over hundreds of
-// blocks a second, and laying out and redrawing after each cost most of a core. The box
-// answers every question as if the text were in already; anything else, and any key or click
-// in the widget, puts it in first.
+// Likewise text added at the end with the caret there waits, for at most one display frame
+// (two while text keeps coming), and goes into the widget in one piece with the caret: at
+// 256000 baud the port hands over hundreds of blocks a second, and laying out and redrawing
+// after each cost most of a core. The box answers every question as if the text were in
+// already; anything else, and any key or click in the widget, puts it in first.
 class QtTextBox : public TextBox {
  public:
   explicit QtTextBox(QPlainTextEdit& edit);
@@ -44,6 +45,8 @@ class QtTextBox : public TextBox {
   int32_t SelLength() const override;
   void SetSelLength(int32_t length) override;
   void SetSelText(const std::string& text) override;
+  // Removes the front from the widget's document: the rest keeps its layout.
+  void DropFront(int32_t count) override;
 
   // Puts the waiting text into the widget now.
   void Flush();
@@ -62,7 +65,8 @@ class QtTextBox : public TextBox {
   std::optional<QTextCursor> pending_;   // the caret and selection not yet handed to the widget
   std::string tail_;                     // text added at the end, not yet in the widget
   QObject flushContext_;                 // cancels a queued hand-over when the box goes
-  QTimer frame_;                         // puts the tail in, once a display frame
+  QTimer frame_;                         // puts the tail in, once a display frame or two
+  QElapsedTimer lastFlush_;              // since the tail last went in
   std::unique_ptr<QObject> inputWatch_;  // puts the tail in before a key or click lands
 };
 

@@ -88,8 +88,11 @@ TEST(QtTextBox, TextAddedAtTheEndReachesTheWidgetWithinAFrameOrBeforeAKey) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
   QCoreApplication::sendEvent(&edit, &press);
   EXPECT_EQ(edit.toPlainText(), "ABC\nDE");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit.textCursor().position(), 4) << "the caret stays where the key put it";
 
   // Placing the caret elsewhere puts the waiting text in first.
+  box.SetSelStart(box.TextLength());
   box.SetSelText("F");
   box.SetSelStart(1);
   box.SetSelText("x");
@@ -127,6 +130,40 @@ TEST(QtTextBox, SelectionInsideALineBreakTakesAllOfIt) {
   EXPECT_EQ(box.SelLength(), 2);
   box.SetSelText("C");
   EXPECT_EQ(box.Text(), "ABC");
+}
+
+// The box trims its front in place; it must drop what the in-memory box drops, a line break
+// never by half, also when part of the text still waits for the next frame.
+TEST(QtTextBox, DroppingTheFrontKeepsWhatTheInMemoryBoxKeeps) {
+  const std::string inWidget = "AB\r\nCD\r\n";
+  const std::string waiting = "EF\r\nG";
+  for (const int32_t count : {0, 1, 3, 4, 8, 9, 11, 12, 14, 15}) {
+    QPlainTextEdit edit;
+    QtTextBox widgetBox(edit);
+    FakeTextBox memoryBox;
+    for (TextBox* box : {static_cast<TextBox*>(&widgetBox), static_cast<TextBox*>(&memoryBox)}) {
+      box->SetText(inWidget);
+      box->SetSelStart(box->TextLength());
+      box->SetSelText(waiting);
+      box->DropFront(count);
+    }
+    EXPECT_EQ(widgetBox.Text(), memoryBox.Text()) << "dropping " << count;
+    EXPECT_EQ(widgetBox.TextLength(), memoryBox.TextLength()) << "dropping " << count;
+  }
+}
+
+// Text that goes in for a frame takes the caret with it at once, so the box scrolls before it
+// is drawn, not a pass of the event loop later.
+TEST(QtTextBox, WaitingTextGoesInWithTheCaret) {
+  QPlainTextEdit edit;
+  QtTextBox box(edit);
+  box.SetText("X");
+  QCoreApplication::processEvents();  // the widget's caret at the start
+  box.SetSelStart(1);
+  box.SetSelText("AB\r\nC");
+  box.Flush();
+  EXPECT_EQ(edit.toPlainText(), "XAB\nC");
+  EXPECT_EQ(edit.textCursor().position(), 5);
 }
 
 }  // namespace
