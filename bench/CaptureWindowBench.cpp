@@ -40,11 +40,14 @@ std::string SamplePrintout() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  ::clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// Qt's own worker threads included (the painting hands some copying to them).
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 void BM_CaptureWindowAt256000Baud(benchmark::State& state) {
   const std::string printout = SamplePrintout();
@@ -81,6 +84,7 @@ void BM_CaptureWindowAt256000Baud(benchmark::State& state) {
                      }};
 
   double cpuSeconds = 0.0;
+  double processCpuSeconds = 0.0;
   double wireSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,6 +95,7 @@ void BM_CaptureWindowAt256000Baud(benchmark::State& state) {
     state.ResumeTiming();
 
     const double cpuBefore = ThreadCpuSeconds();
+    const double processCpuBefore = ProcessCpuSeconds();
     QElapsedTimer wire;
     wire.start();
     size_t sent = 0;
@@ -112,6 +117,7 @@ void BM_CaptureWindowAt256000Baud(benchmark::State& state) {
     settle.start();
     while (settle.elapsed() < 50) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     cpuSeconds += ThreadCpuSeconds() - cpuBefore;
+    processCpuSeconds += ProcessCpuSeconds() - processCpuBefore;
     wireSeconds += static_cast<double>(printout.size()) / kCharsPerSecond;
 
     state.PauseTiming();
@@ -121,8 +127,10 @@ void BM_CaptureWindowAt256000Baud(benchmark::State& state) {
     state.ResumeTiming();
   }
   fs::remove_all(dir);
-  // CPU time per second of wire time, in percent of one core.
+  // CPU time per second of wire time, in percent of one core: the window's thread, and the
+  // whole process.
   state.counters["cpu_pct_of_wire"] = 100.0 * cpuSeconds / wireSeconds;
+  state.counters["process_cpu_pct_of_wire"] = 100.0 * processCpuSeconds / wireSeconds;
 }
 BENCHMARK(BM_CaptureWindowAt256000Baud)->Unit(benchmark::kMillisecond)->Iterations(5);
 

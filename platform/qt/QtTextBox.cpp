@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kFrameMs = 16;
 // While text keeps coming, it goes in at most this often: a box scrolling hundreds of lines a
-// second reads no better at 60 redraws than at 30, and each costs a layout and a drawing.
-constexpr int kStreamFrameMs = 33;
+// second reads no better at 60 redraws than at 20, and each costs a layout and a drawing.
+constexpr int kStreamFrameMs = 50;
 
 // Puts the box's waiting text into the widget before a key or a click reaches it, so the key
 // lands where the user sees the caret.
