@@ -97,8 +97,6 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   cmdSavePdf->setGeometry(TwipsRect(9720, 0, 1935, 615));
   ubGrid1->setGeometry(TwipsRect(0, 720, 11775, 6135));
 
-  picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
-
   picHelp->setGeometry(TwipsRect(120, 720, 11775, 6975));
   lstHelp->setGeometry(TwipsRect(120, kHelpListTop, 11535, 6060));
   lstHelp->setFont(SansSerifFont(kHelpPoints));
@@ -147,7 +145,6 @@ void frmMain::Form_Load() {
 
     setWindowTitle(QString::fromLatin1(title_));
     picHelp->hide();
-    picNotes->hide();
     picChart->hide();
     picRunLog->show();
     cmdSave->setEnabled(false);
@@ -168,7 +165,7 @@ void frmMain::Form_Resize() {
       const int page = strip - 140;
       SetWidth(*TabStrip1, strip);
       SetWidth(*picRunLog, page);
-      SetWidth(*picNotes, page);
+      if (picNotes) SetWidth(*picNotes, page);
       SetWidth(*ubGrid1, page - 140);
       SetWidth(*picHelp, page);
       SetWidth(*picChart, page);
@@ -179,7 +176,7 @@ void frmMain::Form_Resize() {
       const int page = strip - 720;
       SetHeight(*TabStrip1, strip);
       SetHeight(*picRunLog, page);
-      SetHeight(*picNotes, page);
+      if (picNotes) SetHeight(*picNotes, page);
       SetHeight(*picHelp, page);
       SetHeight(*picChart, page);
       SetHeight(*ubGrid1, page - 840);
@@ -201,7 +198,7 @@ bool frmMain::Form_QueryUnload() {
   bool mayClose = true;
   Guard(context_.boxes, "Form_QueryUnload", [&] {
     // Edits still on the Notes page are unsaved work too.
-    if (!picNotes->isHidden()) StoreNotes();
+    if (picNotes && !picNotes->isHidden()) StoreNotes();
     mayClose = AskBeforeClosing(context_.boxes, context_.module1.UnsavedData, [&] {
       cmdSave_Click();
       return !context_.module1.UnsavedData;
@@ -210,8 +207,19 @@ bool frmMain::Form_QueryUnload() {
   return !mayClose;
 }
 
+NotesPage& frmMain::Notes() {
+  if (picNotes) return *picNotes;
+  picNotes = new NotesPage(context_.boxes, this);
+  picNotes->hide();
+  picNotes->stackUnder(picHelp);  // where it lies when made with the other pages
+  picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
+  Form_Resize();
+  picNotes->ShowNotes(context_.runNotes);
+  return *picNotes;
+}
+
 void frmMain::StoreNotes() {
-  if (!picNotes->StoreNotes(context_.runNotes)) return;
+  if (!picNotes || !picNotes->StoreNotes(context_.runNotes)) return;
   context_.module1.UnsavedData = true;
   cmdSave->setEnabled(true);
 }
@@ -221,26 +229,26 @@ void frmMain::TabStrip1_Click() {
     const QString key = TabStrip1->SelectedKey();
     if (key == QLatin1String("RunLog")) {
       picRunLog->show();
-      picNotes->hide();
+      if (picNotes) picNotes->hide();
       picHelp->hide();
       picChart->hide();
       StoreNotes();
     } else if (key == QLatin1String("Notes")) {
       picRunLog->hide();
-      picNotes->show();
+      Notes().show();
       picHelp->hide();
       picChart->hide();
       picNotes->FillNotes(context_.runNotes, context_.clock.Now());
     } else if (key == QLatin1String("Help")) {
       picHelp->show();
       picRunLog->hide();
-      picNotes->hide();
+      if (picNotes) picNotes->hide();
       picChart->hide();
       FillHelp(*lstHelp);
     } else if (key == QLatin1String("Chart")) {
       picChart->show();
       picRunLog->hide();
-      picNotes->hide();
+      if (picNotes) picNotes->hide();
       picHelp->hide();
     }
   });
@@ -268,7 +276,7 @@ void frmMain::OpenRunLog(const std::string& path) {
   FillGrid();
   cmdSave->setEnabled(true);
   // The boxes show the notes just read, so a trip to another page cannot lose them.
-  picNotes->ShowNotes(context_.runNotes);
+  if (picNotes) picNotes->ShowNotes(context_.runNotes);
 }
 
 void frmMain::CompareWith(const std::string& path) {
@@ -333,7 +341,7 @@ RunSheet frmMain::CurrentRunSheet() const {
   RunSheet sheet;
   sheet.notes = context_.runNotes;
   // Notes typed since the last trip to the Run Log page are in the boxes only.
-  picNotes->StoreNotes(sheet.notes);
+  if (picNotes) picNotes->StoreNotes(sheet.notes);
   const Module1& state = context_.module1;
   if (!(capturedRun_ && state.UnsavedData)) {
     const size_t slash = state.LastRunLogPath.rfind('/');

@@ -43,6 +43,9 @@ class frmMain : public QWidget {
   RunSheet CurrentRunSheet() const;
   void cmdPrint_Click();
   void cmdSavePdf_Click();
+  // The Notes page, made the first time it is needed: its 35 boxes are most of what building the
+  // window costs. Until then the boxes could only have held the notes as they are stored.
+  NotesPage& Notes();
 
   // --- Capture hand-off to and from the capture window. ---
   void cmdCapture_Click();
@@ -76,7 +79,7 @@ class frmMain : public QWidget {
   QPushButton* cmdPrint = new QPushButton(QStringLiteral("Print…"), picRunLog);
   QPushButton* cmdSavePdf = new QPushButton(QStringLiteral("Save as PDF…"), picRunLog);
   QtGridView* ubGrid1 = new QtGridView(picRunLog);
-  NotesPage* picNotes = new NotesPage(context_.boxes, this);
+  NotesPage* picNotes = nullptr;  // see Notes()
   QWidget* picHelp = new QWidget(this);
   QListWidget* lstHelp = new QListWidget(picHelp);
   ChartPage* picChart = new ChartPage(context_, this);

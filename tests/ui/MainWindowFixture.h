@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <string>
+#include <string_view>
 
 #include "AppContext.h"
 #include "AppTitle.h"
@@ -27,13 +28,18 @@ namespace quillon {
 // temporary folder for run logs.
 class MainWindowTest : public ::testing::Test {
  protected:
+  // The Notes page and its boxes are made when first needed; asking for them makes them.
   template <typename Control>
   Control& Find(const char* name) {
+    if (std::string_view(name) == "picNotes") window.Notes();
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr) throw std::runtime_error(std::string("no control ") + name);
     return *control;
   }
-  QLineEdit& Box(const char* name) { return Find<QLineEdit>(name); }
+  QLineEdit& Box(const char* name) {
+    window.Notes();
+    return Find<QLineEdit>(name);
+  }
   std::string BoxText(const char* name) { return Box(name).text().toStdString(); }
   QPushButton& Button(const char* name) { return Find<QPushButton>(name); }
   QTabBar& Tabs() { return *window.findChild<QTabBar*>(); }

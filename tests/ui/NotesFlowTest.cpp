@@ -128,5 +128,26 @@ TEST_F(NotesFlowTest, NotesReadByOpenSurviveATripThroughTheHelpPage) {
   EXPECT_EQ(BoxText("txtCar"), "white coupe");
 }
 
+// The page is made on its first visit: what happened before must look as if it had always been.
+TEST_F(NotesFlowTest, APageMadeLateShowsTheRunOpenedBeforeAtTheWindowsSize) {
+  SampleRun run;
+  run.Save(PathOf("early.csv"));
+  Open(PathOf("early.csv"));
+  window.resize(1000, 700);
+  SelectTab("Help");
+  SelectTab("RunLog");
+  ASSERT_EQ(window.findChild<QWidget*>("picNotes"), nullptr);  // not made yet
+  EXPECT_EQ(notes, run.notes);
+  EXPECT_EQ(window.CurrentRunSheet().notes, run.notes);
+
+  SelectTab("Notes");
+  EXPECT_EQ(BoxText("txtCar"), run.notes.Car);
+  EXPECT_EQ(BoxText("txtLine1"), run.notes.Line1);
+  const QWidget& page = Find<QWidget>("picNotes");
+  EXPECT_FALSE(page.isHidden());
+  EXPECT_EQ(page.width(), Find<QWidget>("picHelp").width());
+  EXPECT_EQ(page.height(), Find<QWidget>("picHelp").height());
+}
+
 }  // namespace
 }  // namespace quillon
