@@ -14,9 +14,13 @@ namespace quillon {
 namespace {
 
 constexpr int kFrameMs = 16;
-// While text keeps coming, it goes in at most this often: a box scrolling hundreds of lines a
-// second reads no better at 60 redraws than at 20, and each costs a layout and a drawing.
+// While text keeps coming, it goes in at most this often: each time costs a layout and a
+// drawing, and text scrolling by reads no better at 60 redraws a second than at 20.
 constexpr int kStreamFrameMs = 50;
+// When the last time brought more than this many characters (a fast line, 20 KB a second and
+// more: hundreds of lines a second that nobody reads as they pass), 10 times a second.
+constexpr size_t kFastStreamChars = 1000;
+constexpr int kFastStreamFrameMs = 100;
 
 // Puts the box's waiting text into the widget before a key or a click reaches it, so the key
 // lands where the user sees the caret.
@@ -74,6 +78,7 @@ void QtTextBox::Flush() {
   QTextCursor cursor = Cursor();
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QString::fromLatin1(tail_.data(), static_cast<qsizetype>(tail_.size())));
+  lastFlushSize_ = tail_.size();
   tail_.clear();
   lastFlush_.start();
   // The caret goes in with the text: placed a pass later, it would scroll the box after the
@@ -190,7 +195,10 @@ void QtTextBox::SetSelText(const std::string& text) {
     tail_ += text;
     if (!frame_.isActive()) {
       const bool streaming = lastFlush_.isValid() && lastFlush_.elapsed() < 2 * kStreamFrameMs;
-      frame_.start(streaming ? kStreamFrameMs : kFrameMs);
+      if (!streaming)
+        frame_.start(kFrameMs);
+      else
+        frame_.start(lastFlushSize_ > kFastStreamChars ? kFastStreamFrameMs : kStreamFrameMs);
     }
     return;
   }

@@ -28,7 +28,7 @@ namespace quillon {
 // The widget's own caret moves once per pass of the event loop, not at every call: placing it
 // makes the widget lay out and scroll, which would cost more than all the rest of a block.
 // Likewise text added at the end with the caret there waits, for at most one display frame
-// (three while text keeps coming), and goes into the widget in one piece with the caret: at
+// (up to six while text keeps coming), and goes into the widget in one piece with the caret: at
 // 256000 baud the port hands over hundreds of blocks a second, and laying out and redrawing
 // after each cost most of a core. The box answers every question as if the text were in
 // already; anything else, and any key or click in the widget, puts it in first.
@@ -65,8 +65,9 @@ class QtTextBox : public TextBox {
   std::optional<QTextCursor> pending_;   // the caret and selection not yet handed to the widget
   std::string tail_;                     // text added at the end, not yet in the widget
   QObject flushContext_;                 // cancels a queued hand-over when the box goes
-  QTimer frame_;                         // puts the tail in, once a display frame or three
+  QTimer frame_;                         // puts the tail in, once a display frame or a few
   QElapsedTimer lastFlush_;              // since the tail last went in
+  size_t lastFlushSize_ = 0;             // how much went in then
   std::unique_ptr<QObject> inputWatch_;  // puts the tail in before a key or click lands
 };
 
