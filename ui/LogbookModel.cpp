@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QSize>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +63,8 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       if (column == kLogFile) return Text(index.row(), column);
+      // The window spans this cell over the columns such a file has none of.
+      if (!run.isRunLog && column == kLogDate) return NoteText(run.reason);
       return NoteText(LogbookText(run, column));
     case Qt::ToolTipRole:
       if (!run.reason.empty()) return NoteText(run.reason);
@@ -69,6 +72,10 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ForegroundRole:
       if (!run.isRunLog) return QColor(Qt::gray);
+      return {};
+    case Qt::SizeHintRole:
+      // The spanned reason must not widen the Date column when columns fit their contents.
+      if (!run.isRunLog && column == kLogDate) return QSize(0, 0);
       return {};
     case Qt::TextAlignmentRole:
       if (LogbookColumns()[static_cast<size_t>(column)].summed)

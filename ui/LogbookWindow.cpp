@@ -256,6 +256,11 @@ void LogbookWindow::ShownRowsChanged() {
 
 void LogbookWindow::UpdateShownRows() {
   const std::vector<const RunSummary*> shown = filter_->ShownRuns();
+  // A file that is no run log has none of the columns before its name: its reason spans them,
+  // so that the row does not read as a blank line.
+  grdRuns->clearSpans();
+  for (size_t row = 0; row < shown.size(); ++row)
+    if (!shown[row]->isRunLog) grdRuns->setSpan(static_cast<int>(row), kLogDate, 1, kLogFile);
   const auto stats = ShownRowStats(shown);
   std::array<std::optional<double>, kLogColumnCount> best{};
   for (int column = 0; column < kLogColumnCount; ++column) {

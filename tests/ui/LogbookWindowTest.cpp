@@ -104,17 +104,31 @@ class LogbookWindowTest : public MainWindowTest {
   TempFolder runs;
 };
 
+constexpr const char* kNotARunLog = "Not a run log: no FRAME heading line";
+
 TEST_F(LogbookWindowTest, ListsEveryRunWithTheReasonForAFileThatIsNone) {
   LogbookWindow& logbook = OpenLogbook();
   const LogbookFilter& filter = logbook.Filter();
   ASSERT_EQ(filter.rowCount(), 4);
   // Sorted by date at start; the file without a date last.
   EXPECT_EQ(Column(filter, kLogDate),
-            (std::vector<std::string>{"05-16-2004", "07-03-2004", "04-09-2005", ""}));
+            (std::vector<std::string>{"05-16-2004", "07-03-2004", "04-09-2005", kNotARunLog}));
   EXPECT_EQ(Column(filter, kLogFile),
             (std::vector<std::string>{"a.csv", "b.csv", "c.csv", "broken.csv"}));
   EXPECT_EQ(Cell(filter, 1, kLogPeakRpm), "6100");
-  EXPECT_EQ(Cell(filter, 3, kLogCar, Qt::ToolTipRole), "Not a run log: no FRAME heading line");
+  EXPECT_EQ(Cell(filter, 3, kLogCar, Qt::ToolTipRole), kNotARunLog);
+  // Its reason spans the columns it has none of, and the span follows the row when it moves.
+  auto& view = *logbook.findChild<QTableView*>("grdRuns");
+  EXPECT_EQ(view.columnSpan(3, kLogDate), kLogFile);
+  EXPECT_EQ(view.columnSpan(0, kLogDate), 1);
+  EXPECT_LT(view.columnWidth(kLogDate), view.fontMetrics().horizontalAdvance(kNotARunLog) / 2);
+  view.sortByColumn(kLogFile, Qt::AscendingOrder);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Column(filter, kLogFile)[2], "broken.csv");
+  EXPECT_EQ(view.columnSpan(2, kLogDate), kLogFile);
+  EXPECT_EQ(view.columnSpan(3, kLogDate), 1);
+  view.sortByColumn(kLogDate, Qt::AscendingOrder);
+  QCoreApplication::processEvents();
   EXPECT_EQ(filter.data(filter.index(3, kLogFile), Qt::ForegroundRole).value<QColor>(),
             QColor(Qt::gray));
   EXPECT_FALSE(filter.data(filter.index(0, kLogFile), Qt::ForegroundRole).isValid());
