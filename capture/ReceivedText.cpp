@@ -53,13 +53,6 @@ void CompleteLine(const Assembly& assembly, const std::string& line) {
     ProcessDataLine(assembly.runTable, assembly.reporter, line);
 }
 
-// Where to cut the first count characters off text without splitting a CR LF line break.
-size_t CutPoint(const std::string& text, size_t count) {
-  if (count >= text.size()) return text.size();
-  return count > 0 && text[count - 1] == kCarriageReturn && text[count] == kLineFeed ? count + 1
-                                                                                     : count;
-}
-
 }  // namespace
 
 void AppendReceivedText(const Assembly& assembly, std::string_view block) {

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillon {
+
+// Where to cut the first count characters off text without splitting a CR LF line break.
+inline size_t CutPoint(std::string_view text, size_t count) {
+  if (count >= text.size()) return text.size();
+  return count > 0 && text[count - 1] == '\r' && text[count] == '\n' ? count + 1 : count;
+}
 
 // The capture window's text box as the received text assembly sees it. Texts are Latin-1 bytes;
 // positions count characters from 0.
@@ -26,9 +34,7 @@ class TextBox {
   // caller places it afterwards. A box can do this without rebuilding the text it keeps.
   virtual void DropFront(int32_t count) {
     const std::string text = Text();
-    auto cut = static_cast<size_t>(std::clamp<int32_t>(count, 0, TextLength()));
-    if (cut > 0 && cut < text.size() && text[cut - 1] == '\r' && text[cut] == '\n') ++cut;
-    SetText(text.substr(cut));
+    SetText(text.substr(CutPoint(text, static_cast<size_t>(std::max<int32_t>(count, 0)))));
   }
 };
 
