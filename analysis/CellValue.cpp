@@ -1,7 +1,7 @@
-#include "CellValue.h"
+#include "analysis/CellValue.h"
 
-#include "Failure.h"
-#include "TextNumber.h"
+#include "core/Failure.h"
+#include "core/TextNumber.h"
 
 namespace quillon {
 

@@ -1,12 +1,12 @@
-#include "ChartColumns.h"
+#include "analysis/ChartColumns.h"
 
 #include <algorithm>
 #include <map>
 
-#include "CellValue.h"
-#include "Failure.h"
-#include "RunTable.h"
-#include "TextNumber.h"
+#include "analysis/CellValue.h"
+#include "core/Failure.h"
+#include "core/RunTable.h"
+#include "core/TextNumber.h"
 
 namespace quillon {
 namespace {

@@ -1,9 +1,9 @@
-#include "ChartModel.h"
+#include "analysis/ChartModel.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "RunTable.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ChartColumns.h"
-#include "ChartPanes.h"
-#include "ChartSeries.h"
+#include "analysis/ChartColumns.h"
+#include "analysis/ChartPanes.h"
+#include "analysis/ChartSeries.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "ChartPanes.h"
+#include "analysis/ChartPanes.h"
 
 #include <array>
 #include <optional>

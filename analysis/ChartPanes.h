@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ChartColumns.h"
+#include "analysis/ChartColumns.h"
 
 namespace quillon {
 

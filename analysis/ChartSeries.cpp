@@ -1,10 +1,10 @@
-#include "ChartSeries.h"
+#include "analysis/ChartSeries.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "CellValue.h"
-#include "RunTable.h"
+#include "analysis/CellValue.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 

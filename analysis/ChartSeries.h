@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ChartColumns.h"
+#include "analysis/ChartColumns.h"
 
 namespace quillon {
 

@@ -1,10 +1,10 @@
-#include "FindPeaks.h"
+#include "analysis/FindPeaks.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "CellValue.h"
-#include "RunTable.h"
+#include "analysis/CellValue.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

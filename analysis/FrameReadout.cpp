@@ -1,14 +1,14 @@
-#include "FrameReadout.h"
+#include "analysis/FrameReadout.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "CellValue.h"
-#include "ChartModel.h"
-#include "RunTable.h"
-#include "TextTrim.h"
+#include "analysis/CellValue.h"
+#include "analysis/ChartModel.h"
+#include "core/RunTable.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "ListRunLogs.h"
+#include "analysis/ListRunLogs.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "LogbookColumns.h"
+#include "analysis/LogbookColumns.h"
 
 #include <charconv>
 
-#include "CellValue.h"
-#include "RunDate.h"
-#include "SummariseRun.h"
+#include "analysis/CellValue.h"
+#include "analysis/RunDate.h"
+#include "analysis/SummariseRun.h"
 
 namespace quillon {
 

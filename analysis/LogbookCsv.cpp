@@ -1,8 +1,8 @@
-#include "LogbookCsv.h"
+#include "analysis/LogbookCsv.h"
 
-#include "CsvFields.h"
-#include "LogbookColumns.h"
-#include "SummariseRun.h"
+#include "analysis/LogbookColumns.h"
+#include "analysis/SummariseRun.h"
+#include "core/CsvFields.h"
 
 namespace quillon {
 

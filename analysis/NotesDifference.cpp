@@ -1,7 +1,7 @@
-#include "NotesDifference.h"
+#include "analysis/NotesDifference.h"
 
-#include "RunNotes.h"
-#include "TextTrim.h"
+#include "core/RunNotes.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 namespace {

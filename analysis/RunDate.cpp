@@ -1,10 +1,10 @@
-#include "RunDate.h"
+#include "analysis/RunDate.h"
 
 #include <charconv>
 #include <chrono>
 #include <vector>
 
-#include "TextTrim.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 namespace {

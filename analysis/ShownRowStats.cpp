@@ -1,6 +1,6 @@
-#include "ShownRowStats.h"
+#include "analysis/ShownRowStats.h"
 
-#include "SummariseRun.h"
+#include "analysis/SummariseRun.h"
 
 namespace quillon {
 

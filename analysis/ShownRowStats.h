@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "LogbookColumns.h"
+#include "analysis/LogbookColumns.h"
 
 namespace quillon {
 

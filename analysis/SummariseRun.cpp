@@ -1,4 +1,4 @@
-#include "SummariseRun.h"
+#include "analysis/SummariseRun.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Reporter.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "core/Reporter.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

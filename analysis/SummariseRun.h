@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "FindPeaks.h"
+#include "analysis/FindPeaks.h"
 
 namespace quillon {
 

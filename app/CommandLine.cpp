@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
 #include <filesystem>
 
-#include "Version.h"
+#include "core/Version.h"
 
 namespace quillon {
 

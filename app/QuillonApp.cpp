@@ -1,20 +1,17 @@
-#include "QuillonApp.h"
+#include "app/QuillonApp.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <memory>
 
-#include "AppTitle.h"
-#include "ChooseCaptureLogPath.h"
-#include "QtSerialPort.h"
+#include "capture/ChooseCaptureLogPath.h"
+#include "core/AppTitle.h"
+#include "platform/qt/QtSerialPort.h"
+#include "platform/qt/QtText.h"
 
 namespace quillon {
-namespace {
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
+namespace {}  // namespace
 
 QuillonApp::QuillonApp()
     : boxes_(ApplicationTitle()),
@@ -27,8 +24,8 @@ QuillonApp::QuillonApp()
                settings_,
                captureLog_,
                ChooseCaptureLogPath(
-                   LocalPath(QCoreApplication::applicationDirPath()),
-                   LocalPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+                   ToPath(QCoreApplication::applicationDirPath()),
+                   ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
                    QUILLON_INSTALLED_BINDIR),
                [this] { return std::make_unique<QtSerialPort>(settings_); }} {
   context_.serialDevices = &serialDevices_;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "AppContext.h"
-#include "CaptureLog.h"
-#include "Clock.h"
-#include "Module1.h"
-#include "QtFileDialogs.h"
-#include "QtMessageBoxes.h"
-#include "QtSerialDevices.h"
-#include "QtSettingsStore.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "frmMain.h"
+#include "app/AppContext.h"
+#include "capture/CaptureLog.h"
+#include "core/Module1.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "platform/Clock.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtSerialDevices.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "ui/main/frmMain.h"
 
 namespace quillon {
 

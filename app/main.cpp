@@ -3,9 +3,9 @@
 #include <csignal>
 #include <iostream>
 
-#include "AppTitle.h"
-#include "CommandLine.h"
-#include "QuillonApp.h"
+#include "app/CommandLine.h"
+#include "app/QuillonApp.h"
+#include "core/AppTitle.h"
 
 namespace {
 

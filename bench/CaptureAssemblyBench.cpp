@@ -9,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "CaptureLog.h"
-#include "CountingReporter.h"
-#include "Module1.h"
-#include "QtTextBox.h"
-#include "ReceivedText.h"
-#include "RunTable.h"
+#include "bench/CountingReporter.h"
+#include "capture/CaptureLog.h"
+#include "capture/ReceivedText.h"
+#include "core/Module1.h"
+#include "core/RunTable.h"
+#include "platform/qt/QtTextBox.h"
 
 namespace quillon {
 namespace {

@@ -22,13 +22,14 @@
 #include <string>
 #include <thread>
 
-#include "AppContext.h"
-#include "AppTitle.h"
-#include "FakeAppState.h"
-#include "FakeSerialPort.h"
-#include "QtSerialPort.h"
-#include "ScannerSim.h"
-#include "frmTerminal.h"
+#include "app/AppContext.h"
+#include "bench/FakeAppState.h"
+#include "platform/fake/FakeSerialPort.h"
+#include "platform/qt/QtSerialPort.h"
+#include "platform/settings/PortsSection.h"
+#include "platform/settings/PropertiesSection.h"
+#include "tools/ScannerSim.h"
+#include "ui/capture/frmTerminal.h"
 
 namespace quillon {
 namespace {
@@ -140,8 +141,8 @@ void BM_CaptureWindowOnAPseudoTerminalAt256000Baud(benchmark::State& state) {
   const std::string link = (dir / "scanner").string();
 
   FakeAppState app;
-  app.settings.SaveSetting(ApplicationTitle(), "Ports", "Com1", link);
-  app.settings.SaveSetting(ApplicationTitle(), "Properties", "Settings", "256000,n,8,1");
+  PortsSection(app.settings).SetDevice(1, link);
+  PropertiesSection(app.settings).SetSettings("256000,n,8,1");
   AppContext& context = app.context;
   context.captureLogPath = (dir / "QuillonV2.dat").string();
   context.makeSerialPort = [&app] { return std::make_unique<QtSerialPort>(app.settings); };

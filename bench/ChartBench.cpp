@@ -6,22 +6,22 @@
 #include <string>
 #include <utility>
 
-#include "AppContext.h"
-#include "AppTitle.h"
-#include "CaptureLog.h"
-#include "ChartModel.h"
-#include "ChartPage.h"
-#include "CountingReporter.h"
-#include "FakeAppState.h"
-#include "FakeClock.h"
-#include "FakeFileDialogs.h"
-#include "FakeMessageBoxes.h"
-#include "FullRun.h"
-#include "MemorySettingsStore.h"
-#include "Module1.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "analysis/ChartModel.h"
+#include "app/AppContext.h"
+#include "bench/CountingReporter.h"
+#include "bench/FakeAppState.h"
+#include "bench/FullRun.h"
+#include "capture/CaptureLog.h"
+#include "core/Module1.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeFileDialogs.h"
+#include "platform/fake/FakeMessageBoxes.h"
+#include "platform/fake/MemorySettingsStore.h"
+#include "platform/settings/ChartSection.h"
+#include "ui/chart/ChartPage.h"
 
 namespace quillon {
 namespace {
@@ -99,8 +99,7 @@ void BM_ChartPageRebuild(benchmark::State& state) {
   const bool full = state.range(0) == 1;
   if (full) {
     FillFullRun(app.notes, app.table, reporter);
-    app.settings.SaveSetting(ApplicationTitle(), "Chart", "Columns",
-                             ChoiceText(EveryColumn(app.table)));
+    ChartSection(app.settings).SetColumns(ChoiceText(EveryColumn(app.table)));
   } else {
     ReadSample(app.table, app.notes, reporter);
     ReadSample(app.context.compareRun.table, app.context.compareRun.notes, reporter);

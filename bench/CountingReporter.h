@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Reporter.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 

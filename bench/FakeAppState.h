@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AppContext.h"
-#include "CaptureLog.h"
-#include "FakeClock.h"
-#include "FakeFileDialogs.h"
-#include "FakeMessageBoxes.h"
-#include "MemorySettingsStore.h"
-#include "Module1.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "app/AppContext.h"
+#include "capture/CaptureLog.h"
+#include "core/Module1.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeFileDialogs.h"
+#include "platform/fake/FakeMessageBoxes.h"
+#include "platform/fake/MemorySettingsStore.h"
 
 namespace quillon {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Reporter.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "core/Reporter.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "LogbookColumns.h"
-#include "LogbookFilter.h"
-#include "LogbookModel.h"
-#include "LogbookScan.h"
-#include "SummariseRun.h"
+#include "analysis/LogbookColumns.h"
+#include "analysis/SummariseRun.h"
+#include "ui/logbook/LogbookFilter.h"
+#include "ui/logbook/LogbookModel.h"
+#include "ui/logbook/LogbookScan.h"
 
 namespace quillon {
 namespace {

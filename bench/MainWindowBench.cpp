@@ -10,22 +10,22 @@
 #include <memory>
 #include <string>
 
-#include "AppContext.h"
-#include "CaptureLog.h"
-#include "CountingReporter.h"
-#include "FakeAppState.h"
-#include "FakeClock.h"
-#include "FakeFileDialogs.h"
-#include "FakeMessageBoxes.h"
-#include "FillGrid.h"
-#include "FullRun.h"
-#include "MemorySettingsStore.h"
-#include "Module1.h"
-#include "QtGridView.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "frmMain.h"
+#include "app/AppContext.h"
+#include "bench/CountingReporter.h"
+#include "bench/FakeAppState.h"
+#include "bench/FullRun.h"
+#include "capture/CaptureLog.h"
+#include "core/Module1.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "platform/FillGrid.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeFileDialogs.h"
+#include "platform/fake/FakeMessageBoxes.h"
+#include "platform/fake/MemorySettingsStore.h"
+#include "platform/qt/QtGridView.h"
+#include "ui/main/frmMain.h"
 
 namespace quillon {
 namespace {

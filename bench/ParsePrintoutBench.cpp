@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CountingReporter.h"
-#include "LineReader.h"
-#include "ProcessDataLine.h"
-#include "RunTable.h"
+#include "bench/CountingReporter.h"
+#include "core/LineReader.h"
+#include "core/ProcessDataLine.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "CountingReporter.h"
-#include "FullRun.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "bench/CountingReporter.h"
+#include "bench/FullRun.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "AppTitle.h"
-#include "QuillonApp.h"
+#include "app/QuillonApp.h"
+#include "core/AppTitle.h"
 
 int main(int argc, char* argv[]) {
   const bool bare = argc > 1 && std::string_view(argv[1]) == "bare";

@@ -1,4 +1,4 @@
-#include "CaptureLog.h"
+#include "capture/CaptureLog.h"
 
 #include <cerrno>
 #include <system_error>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 namespace quillon {
 

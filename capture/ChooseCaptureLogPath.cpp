@@ -1,4 +1,4 @@
-#include "ChooseCaptureLogPath.h"
+#include "capture/ChooseCaptureLogPath.h"
 
 #include <cstdio>
 #include <filesystem>

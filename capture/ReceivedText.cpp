@@ -1,17 +1,17 @@
-#include "ReceivedText.h"
+#include "capture/ReceivedText.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "AppTitle.h"
-#include "CaptureLog.h"
-#include "Module1.h"
-#include "ProcessDataLine.h"
-#include "Reporter.h"
-#include "SplitLines.h"
-#include "TextBox.h"
-#include "UnparsedLines.h"
+#include "capture/CaptureLog.h"
+#include "capture/SplitLines.h"
+#include "capture/TextBox.h"
+#include "capture/UnparsedLines.h"
+#include "core/AppTitle.h"
+#include "core/Module1.h"
+#include "core/ProcessDataLine.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "SplitLines.h"
+#include "capture/SplitLines.h"
 
 namespace quillon {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Module1.h"
+#include "core/Module1.h"
 
 namespace quillon {
 

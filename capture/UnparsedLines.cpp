@@ -1,7 +1,7 @@
-#include "UnparsedLines.h"
+#include "capture/UnparsedLines.h"
 
-#include "ProcessDataLine.h"
-#include "Reporter.h"
+#include "core/ProcessDataLine.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 namespace {

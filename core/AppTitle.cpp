@@ -1,6 +1,6 @@
-#include "AppTitle.h"
+#include "core/AppTitle.h"
 
-#include "Version.h"
+#include "core/Version.h"
 
 namespace quillon {
 

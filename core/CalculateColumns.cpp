@@ -1,13 +1,13 @@
-#include "CalculateColumns.h"
+#include "core/CalculateColumns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "Failure.h"
-#include "Guard.h"
-#include "RunTable.h"
-#include "TextNumber.h"
+#include "core/Failure.h"
+#include "core/Guard.h"
+#include "core/RunTable.h"
+#include "core/TextNumber.h"
 
 namespace quillon {
 namespace {

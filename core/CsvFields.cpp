@@ -1,4 +1,4 @@
-#include "CsvFields.h"
+#include "core/CsvFields.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "FileFailure.h"
+#include "core/FileFailure.h"
 
 #include <cerrno>
 #include <cstring>

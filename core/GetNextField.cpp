@@ -1,4 +1,4 @@
-#include "GetNextField.h"
+#include "core/GetNextField.h"
 
 namespace quillon {
 

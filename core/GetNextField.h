@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "CsvFields.h"
+#include "core/CsvFields.h"
 
 namespace quillon {
 

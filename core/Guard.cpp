@@ -1,4 +1,4 @@
-#include "Guard.h"
+#include "core/Guard.h"
 
 namespace quillon {
 

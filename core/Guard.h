@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "Failure.h"
-#include "Reporter.h"
+#include "core/Failure.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 

@@ -1,10 +1,10 @@
-#include "ProcessDataLine.h"
+#include "core/ProcessDataLine.h"
 
-#include "AppTitle.h"
-#include "Failure.h"
-#include "Guard.h"
-#include "RunTable.h"
-#include "TextTrim.h"
+#include "core/AppTitle.h"
+#include "core/Failure.h"
+#include "core/Guard.h"
+#include "core/RunTable.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "ReplaceFile.h"
+#include "core/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <random>
 
-#include "FileFailure.h"
+#include "core/FileFailure.h"
 
 namespace quillon {
 namespace {

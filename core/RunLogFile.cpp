@@ -1,21 +1,21 @@
-#include "RunLogFile.h"
+#include "core/RunLogFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "AppTitle.h"
-#include "CalculateColumns.h"
-#include "CsvFields.h"
-#include "GetNextField.h"
-#include "Guard.h"
-#include "LineReader.h"
-#include "ReplaceFile.h"
-#include "Reporter.h"
-#include "RunLogLayout.h"
-#include "RunNotes.h"
-#include "RunTable.h"
+#include "core/AppTitle.h"
+#include "core/CalculateColumns.h"
+#include "core/CsvFields.h"
+#include "core/GetNextField.h"
+#include "core/Guard.h"
+#include "core/LineReader.h"
+#include "core/ReplaceFile.h"
+#include "core/Reporter.h"
+#include "core/RunLogLayout.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "RunLogLayout.h"
+#include "core/RunLogLayout.h"
 
 namespace quillon {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RunNotes.h"
+#include "core/RunNotes.h"
 
 namespace quillon {
 

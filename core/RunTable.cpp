@@ -1,9 +1,9 @@
-#include "RunTable.h"
+#include "core/RunTable.h"
 
 #include <limits>
 
-#include "Failure.h"
-#include "Guard.h"
+#include "core/Failure.h"
+#include "core/Guard.h"
 
 namespace quillon {
 namespace {

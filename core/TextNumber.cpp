@@ -1,4 +1,4 @@
-#include "TextNumber.h"
+#include "core/TextNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Failure.h"
-#include "TextTrim.h"
+#include "core/Failure.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "CalculateColumns.h"
-#include "LineReader.h"
-#include "ProcessDataLine.h"
-#include "QuietReporter.h"
-#include "RunTable.h"
+#include "core/CalculateColumns.h"
+#include "core/LineReader.h"
+#include "core/ProcessDataLine.h"
+#include "core/RunTable.h"
+#include "fuzz/QuietReporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillon;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Reporter.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "CaptureLog.h"
-#include "FakeTextBox.h"
-#include "FuzzCheck.h"
-#include "Module1.h"
-#include "QuietReporter.h"
-#include "ReceivedText.h"
-#include "RunTable.h"
-#include "WorkFolder.h"
+#include "capture/CaptureLog.h"
+#include "capture/ReceivedText.h"
+#include "core/Module1.h"
+#include "core/RunTable.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietReporter.h"
+#include "fuzz/WorkFolder.h"
+#include "tests/capture/FakeTextBox.h"
 
 namespace quillon {
 namespace {

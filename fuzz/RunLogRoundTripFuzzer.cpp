@@ -11,12 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "FuzzCheck.h"
-#include "QuietReporter.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "WorkFolder.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietReporter.h"
+#include "fuzz/WorkFolder.h"
 
 namespace quillon {
 namespace {

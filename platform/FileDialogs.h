@@ -4,13 +4,16 @@
 
 namespace quillon {
 
+// Run logs, and any file for those saved under another extension.
+inline constexpr const char* kRunLogFilter = "Text Files (*.csv)|*.csv|All Files (*.*)|*.*";
+
 // What the Open and Save dialogs are asked to show.
 struct FileDialogRequest {
   std::string title;
   // Pairs of a description and a pattern, all joined by "|":
   // "Text Files (*.csv)|*.csv|All Files (*.*)|*.*".
   std::string filter;
-  std::string proposedName;      // empty: the dialog proposes nothing
+  std::string proposedName;      // empty: the dialog proposes nothing; a folder: starts there
   bool promptOverwrite = false;  // the dialog asks before an existing file is replaced
 };
 
@@ -26,6 +29,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   virtual FileChoice Open(const FileDialogRequest& request) = 0;
   virtual FileChoice Save(const FileDialogRequest& request) = 0;
+  // A folder that exists; the filter is not used.
+  virtual FileChoice ChooseFolder(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace quillon

@@ -1,6 +1,6 @@
-#include "GridHeadings.h"
+#include "platform/GridHeadings.h"
 
-#include "TextTrim.h"
+#include "core/TextTrim.h"
 
 namespace quillon {
 

@@ -1,10 +1,9 @@
-#include "PortDevices.h"
+#include "platform/PortDevices.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "AppTitle.h"
-#include "SettingsStore.h"
+#include "platform/settings/PortsSection.h"
 
 #ifdef _WIN32
 #include <QSerialPortInfo>
@@ -27,12 +26,12 @@ std::string DefaultPortDevice(int16_t number) {
 }
 
 std::string PortDevice(SettingsStore& store, int16_t number) {
-  std::string device = store.GetSetting(ApplicationTitle(), "Ports", PortName(number), "");
+  std::string device = PortsSection(store).Device(number);
   return device.empty() ? DefaultPortDevice(number) : device;
 }
 
 void SetPortDevice(SettingsStore& store, int16_t number, const std::string& device) {
-  store.SaveSetting(ApplicationTitle(), "Ports", PortName(number), device);
+  PortsSection(store).SetDevice(number, device);
 }
 
 bool IsPortDevicePresent(const std::string& device) {

@@ -19,8 +19,8 @@ std::string PortName(int16_t number);
 // Empty outside 1 to 16.
 std::string DefaultPortDevice(int16_t number);
 
-// The device stored under the application title, section "Ports", key "Com" and the number
-// (e.g. "Com1" = "/dev/ttyUSB0"), or the default one when nothing is stored.
+// The device stored for the number in the settings' "Ports" section, or the default one when
+// nothing is stored.
 std::string PortDevice(SettingsStore& store, int16_t number);
 
 // Stores the device for the port number; the next opening of that port uses it.

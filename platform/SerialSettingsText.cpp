@@ -1,11 +1,11 @@
-#include "SerialSettingsText.h"
+#include "platform/SerialSettingsText.h"
 
 #include <cctype>
 #include <charconv>
 #include <vector>
 
-#include "Failure.h"
-#include "SerialFailures.h"
+#include "core/Failure.h"
+#include "platform/SerialFailures.h"
 
 namespace quillon {
 namespace {

@@ -1,17 +1,17 @@
-#include "Convert.h"
+#include "tools/Convert.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "CalculateColumns.h"
-#include "LineReader.h"
-#include "ProcessDataLine.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "Version.h"
+#include "core/CalculateColumns.h"
+#include "core/LineReader.h"
+#include "core/ProcessDataLine.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "core/Version.h"
 
 namespace quillon {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Convert.h"
-#include "StreamReporter.h"
+#include "tools/Convert.h"
+#include "tools/StreamReporter.h"
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ

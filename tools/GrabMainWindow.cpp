@@ -8,17 +8,17 @@
 #include <QTabBar>
 #include <cstdio>
 
-#include "AppContext.h"
-#include "AppTitle.h"
-#include "CaptureLog.h"
-#include "Clock.h"
-#include "FileDialogs.h"
-#include "Module1.h"
-#include "QtMessageBoxes.h"
-#include "QtSettingsStore.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "frmMain.h"
+#include "app/AppContext.h"
+#include "capture/CaptureLog.h"
+#include "core/AppTitle.h"
+#include "core/Module1.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "ui/main/frmMain.h"
 
 namespace {
 
@@ -28,6 +28,9 @@ class GivenFile : public quillon::FileDialogs {
   explicit GivenFile(std::string path) : path_(std::move(path)) {}
   quillon::FileChoice Open(const quillon::FileDialogRequest&) override { return {false, path_}; }
   quillon::FileChoice Save(const quillon::FileDialogRequest&) override { return {true, {}}; }
+  quillon::FileChoice ChooseFolder(const quillon::FileDialogRequest&) override {
+    return {true, {}};
+  }
 
  private:
   std::string path_;

@@ -1,4 +1,4 @@
-#include "ScannerSim.h"
+#include "tools/ScannerSim.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ScannerSim.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "tools/ScannerSim.h"
 
 namespace {
 

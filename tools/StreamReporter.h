@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "Reporter.h"
+#include "core/Reporter.h"
 
 namespace quillon {
 

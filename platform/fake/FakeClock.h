@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace quillon {
 

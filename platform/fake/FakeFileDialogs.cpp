@@ -1,4 +1,4 @@
-#include "FakeFileDialogs.h"
+#include "platform/fake/FakeFileDialogs.h"
 
 namespace quillon {
 
@@ -9,6 +9,11 @@ FileChoice FakeFileDialogs::Open(const FileDialogRequest& request) {
 
 FileChoice FakeFileDialogs::Save(const FileDialogRequest& request) {
   saveRequests.push_back(request);
+  return Next();
+}
+
+FileChoice FakeFileDialogs::ChooseFolder(const FileDialogRequest& request) {
+  folderRequests.push_back(request);
   return Next();
 }
 

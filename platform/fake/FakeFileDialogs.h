@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "FileDialogs.h"
+#include "platform/FileDialogs.h"
 
 namespace quillon {
 
@@ -13,6 +13,7 @@ class FakeFileDialogs : public FileDialogs {
  public:
   FileChoice Open(const FileDialogRequest& request) override;
   FileChoice Save(const FileDialogRequest& request) override;
+  FileChoice ChooseFolder(const FileDialogRequest& request) override;
 
   // Script helpers.
   void Choose(std::string path) { answers.push_back({false, std::move(path)}); }
@@ -21,6 +22,7 @@ class FakeFileDialogs : public FileDialogs {
   std::deque<FileChoice> answers;
   std::vector<FileDialogRequest> openRequests;
   std::vector<FileDialogRequest> saveRequests;
+  std::vector<FileDialogRequest> folderRequests;
 
  private:
   FileChoice Next();

@@ -1,4 +1,4 @@
-#include "FakeGridView.h"
+#include "platform/fake/FakeGridView.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GridView.h"
+#include "platform/GridView.h"
 
 namespace quillon {
 

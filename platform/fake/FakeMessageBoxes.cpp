@@ -1,4 +1,4 @@
-#include "FakeMessageBoxes.h"
+#include "platform/fake/FakeMessageBoxes.h"
 
 namespace quillon {
 

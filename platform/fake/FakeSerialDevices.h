@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialDevices.h"
+#include "platform/SerialDevices.h"
 
 namespace quillon {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Failure.h"
-#include "SerialFailures.h"
-#include "SerialPort.h"
+#include "core/Failure.h"
+#include "platform/SerialFailures.h"
+#include "platform/SerialPort.h"
 
 namespace quillon {
 
@@ -38,19 +38,16 @@ class FakeSerialPort : public SerialPort {
   // The state-changing calls in order, e.g. "SetPortNumber(3)", "SetOpen(true)".
   std::vector<std::string> calls;
 
-  // Makes op fail with failure: once, or every time until Heal(op).
+  // Makes op fail with failure: once, or every time.
   void Fail(Op op, const Failure& failure, bool once = false) {
     failures_.insert_or_assign(op, Planned{failure, once});
   }
-  void Heal(Op op) { failures_.erase(op); }
 
   // Bytes arriving on the line: they wait until ReadInput, then PortEvent(2) is raised.
   void Receive(const std::string& bytes) {
     waiting_ += bytes;
     Raise(kReceive);
   }
-  // Bytes arriving without a notification yet (as while the program holds one back).
-  void ReceiveQuietly(const std::string& bytes) { waiting_ += bytes; }
   // Any other port event.
   void Raise(int code) {
     const int outer = code_;

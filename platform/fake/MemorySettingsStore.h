@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 namespace quillon {
 

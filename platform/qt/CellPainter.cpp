@@ -1,4 +1,4 @@
-#include "CellPainter.h"
+#include "platform/qt/CellPainter.h"
 
 #include <QApplication>
 #include <QPainter>

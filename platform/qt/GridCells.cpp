@@ -1,4 +1,4 @@
-#include "GridCells.h"
+#include "platform/qt/GridCells.h"
 
 namespace quillon {
 

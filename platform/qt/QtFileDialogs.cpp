@@ -1,4 +1,4 @@
-#include "QtFileDialogs.h"
+#include "platform/qt/QtFileDialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTreeView>
+
+#include "platform/qt/QtText.h"
 
 namespace quillon {
 namespace {
@@ -17,7 +19,7 @@ constexpr int kDialogLines = 36;
 
 FileChoice Chosen(const QString& path) {
   // QFileDialog answers an empty path exactly when the user cancelled.
-  return {path.isEmpty(), QFile::encodeName(path).toStdString()};
+  return {path.isEmpty(), ToPath(path)};
 }
 
 QString Run(QFileDialog& dialog) {
@@ -93,14 +95,19 @@ FileChoice QtFileDialogs::Open(const FileDialogRequest& request) {
 FileChoice QtFileDialogs::Save(const FileDialogRequest& request) {
   // A proposed name with a folder opens in that folder with the name typed in.
   QFileDialog dialog(QApplication::activeWindow(), QString::fromLatin1(request.title),
-                     QFile::decodeName(QByteArray::fromStdString(request.proposedName)),
-                     QtNameFilters(request.filter).join(";;"));
+                     FromPath(request.proposedName), QtNameFilters(request.filter).join(";;"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.promptOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // Added before the overwrite prompt, which then asks about the name that will be written.
   FollowFilterSuffix(dialog);
   return Chosen(Run(dialog));
+}
+
+FileChoice QtFileDialogs::ChooseFolder(const FileDialogRequest& request) {
+  return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                                  QString::fromLatin1(request.title),
+                                                  FromPath(request.proposedName)));
 }
 
 }  // namespace quillon

@@ -4,17 +4,18 @@
 
 #include <QStringList>
 
-#include "FileDialogs.h"
+#include "platform/FileDialogs.h"
 
 class QFileDialog;
 
 namespace quillon {
 
-// The Open and Save dialogs as QFileDialog, modal over whichever window is active.
+// The Open, Save and folder dialogs as QFileDialog, modal over whichever window is active.
 class QtFileDialogs : public FileDialogs {
  public:
   FileChoice Open(const FileDialogRequest& request) override;
   FileChoice Save(const FileDialogRequest& request) override;
+  FileChoice ChooseFolder(const FileDialogRequest& request) override;
 };
 
 // "Text Files (*.csv)|*.csv|All Files (*.*)|*.*" as Qt's name filters. A description that

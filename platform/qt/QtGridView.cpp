@@ -1,4 +1,4 @@
-#include "QtGridView.h"
+#include "platform/qt/QtGridView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,11 +9,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "CellPainter.h"
-#include "GridCells.h"
-#include "GridHeadings.h"
-#include "SansSerifFont.h"
-#include "TextAdvances.h"
+#include "platform/GridHeadings.h"
+#include "platform/qt/CellPainter.h"
+#include "platform/qt/GridCells.h"
+#include "platform/qt/SansSerifFont.h"
+#include "platform/qt/TextAdvances.h"
 
 namespace quillon {
 namespace {

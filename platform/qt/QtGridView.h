@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "GridView.h"
+#include "platform/GridView.h"
 
 namespace quillon {
 

@@ -1,10 +1,10 @@
-#include "QtMessageBoxes.h"
+#include "platform/qt/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "BoxText.h"
+#include "platform/qt/BoxText.h"
 
 namespace quillon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 namespace quillon {
 

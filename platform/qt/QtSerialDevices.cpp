@@ -1,4 +1,4 @@
-#include "QtSerialDevices.h"
+#include "platform/qt/QtSerialDevices.h"
 
 #include <QFile>
 #include <QSerialPortInfo>

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "SerialDevices.h"
+#include "platform/SerialDevices.h"
 
 namespace quillon {
 

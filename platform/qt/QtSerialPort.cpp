@@ -1,4 +1,4 @@
-#include "QtSerialPort.h"
+#include "platform/qt/QtSerialPort.h"
 
 #include <unistd.h>
 
@@ -7,10 +7,10 @@
 
 #include <QDir>
 
-#include "Failure.h"
-#include "PortAccess.h"
-#include "PortDevices.h"
-#include "SerialFailures.h"
+#include "core/Failure.h"
+#include "platform/PortAccess.h"
+#include "platform/PortDevices.h"
+#include "platform/SerialFailures.h"
 
 namespace quillon {
 namespace {

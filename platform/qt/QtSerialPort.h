@@ -5,8 +5,8 @@
 #include <QSerialPort>
 #include <QTimer>
 
-#include "SerialPort.h"
-#include "SerialSettingsText.h"
+#include "platform/SerialPort.h"
+#include "platform/SerialSettingsText.h"
 
 namespace quillon {
 

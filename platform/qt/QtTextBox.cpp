@@ -1,4 +1,4 @@
-#include "QtTextBox.h"
+#include "platform/qt/QtTextBox.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "TextBox.h"
+#include "capture/TextBox.h"
 
 class QAbstractScrollArea;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "SansSerifFont.h"
+#include "platform/qt/SansSerifFont.h"
 
 #include <QFontDatabase>
 

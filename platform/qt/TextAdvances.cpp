@@ -1,4 +1,4 @@
-#include "TextAdvances.h"
+#include "platform/qt/TextAdvances.h"
 
 namespace quillon {
 

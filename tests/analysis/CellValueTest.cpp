@@ -1,4 +1,4 @@
-#include "CellValue.h"
+#include "analysis/CellValue.h"
 
 #include <gtest/gtest.h>
 

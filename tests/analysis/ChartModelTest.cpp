@@ -1,10 +1,10 @@
-#include "ChartModel.h"
+#include "analysis/ChartModel.h"
 
 #include <gtest/gtest.h>
 
-#include "FrameReadout.h"
-#include "RunTable.h"
-#include "SmallTable.h"
+#include "analysis/FrameReadout.h"
+#include "core/RunTable.h"
+#include "tests/analysis/SmallTable.h"
 
 namespace quillon {
 namespace {

@@ -1,13 +1,13 @@
-#include "ChartPanes.h"
+#include "analysis/ChartPanes.h"
 
 #include <gtest/gtest.h>
 
-#include "ChartColumns.h"
-#include "RecordingReporter.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "SmallTable.h"
+#include "analysis/ChartColumns.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/analysis/SmallTable.h"
 
 namespace quillon {
 namespace {

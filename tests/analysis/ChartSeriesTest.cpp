@@ -1,13 +1,13 @@
-#include "ChartSeries.h"
+#include "analysis/ChartSeries.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "ChartColumns.h"
-#include "RestrictFalseAlarm.h"
-#include "RunTable.h"
-#include "SmallTable.h"
+#include "analysis/ChartColumns.h"
+#include "core/RunTable.h"
+#include "tests/RestrictFalseAlarm.h"
+#include "tests/analysis/SmallTable.h"
 
 namespace quillon {
 namespace {

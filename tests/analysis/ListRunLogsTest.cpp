@@ -1,4 +1,4 @@
-#include "ListRunLogs.h"
+#include "analysis/ListRunLogs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RunAsNobody.h"
-#include "core/TempFolder.h"
+#include "tests/RunAsNobody.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

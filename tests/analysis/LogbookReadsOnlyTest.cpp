@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ListRunLogs.h"
-#include "SummariseRun.h"
-#include "core/TempFolder.h"
+#include "analysis/ListRunLogs.h"
+#include "analysis/SummariseRun.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

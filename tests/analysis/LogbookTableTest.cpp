@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "LogbookColumns.h"
-#include "LogbookCsv.h"
-#include "ShownRowStats.h"
-#include "SummariseRun.h"
+#include "analysis/LogbookColumns.h"
+#include "analysis/LogbookCsv.h"
+#include "analysis/ShownRowStats.h"
+#include "analysis/SummariseRun.h"
 
 namespace quillon {
 namespace {

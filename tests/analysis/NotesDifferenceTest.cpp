@@ -1,8 +1,8 @@
-#include "NotesDifference.h"
+#include "analysis/NotesDifference.h"
 
 #include <gtest/gtest.h>
 
-#include "RunNotes.h"
+#include "core/RunNotes.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "RunDate.h"
+#include "analysis/RunDate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RunTable.h"
+#include "core/RunTable.h"
 
 namespace quillon {
 

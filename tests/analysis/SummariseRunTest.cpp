@@ -1,4 +1,4 @@
-#include "SummariseRun.h"
+#include "analysis/SummariseRun.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "RunAsNobody.h"
-#include "core/TempFolder.h"
+#include "tests/RunAsNobody.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Version.h"
-#include "core/TempFolder.h"
+#include "core/Version.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "TextBox.h"
+#include "capture/TextBox.h"
 
 namespace quillon {
 

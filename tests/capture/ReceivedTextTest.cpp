@@ -1,4 +1,4 @@
-#include "ReceivedText.h"
+#include "capture/ReceivedText.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "AppTitle.h"
-#include "CaptureLog.h"
-#include "FakeTextBox.h"
-#include "Module1.h"
-#include "RecordingReporter.h"
-#include "RunTable.h"
-#include "UnparsedLines.h"
+#include "capture/CaptureLog.h"
+#include "capture/UnparsedLines.h"
+#include "core/AppTitle.h"
+#include "core/Module1.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/capture/FakeTextBox.h"
 
 namespace quillon {
 namespace {

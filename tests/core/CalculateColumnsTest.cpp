@@ -1,9 +1,9 @@
-#include "CalculateColumns.h"
+#include "core/CalculateColumns.h"
 
 #include <gtest/gtest.h>
 
-#include "RecordingReporter.h"
-#include "RunTable.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
 
 namespace quillon {
 namespace {

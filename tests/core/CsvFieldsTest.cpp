@@ -1,4 +1,4 @@
-#include "CsvFields.h"
+#include "core/CsvFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Guard.h"
+#include "core/Guard.h"
 
 #include <gtest/gtest.h>
 
-#include "RecordingReporter.h"
+#include "tests/RecordingReporter.h"
 
 namespace quillon {
 namespace {

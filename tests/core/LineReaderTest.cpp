@@ -1,4 +1,4 @@
-#include "LineReader.h"
+#include "core/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

@@ -1,12 +1,12 @@
-#include "ProcessDataLine.h"
+#include "core/ProcessDataLine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "RecordingReporter.h"
-#include "RestrictFalseAlarm.h"
-#include "RunTable.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/RestrictFalseAlarm.h"
 
 namespace quillon {
 namespace {

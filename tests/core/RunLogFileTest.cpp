@@ -1,4 +1,4 @@
-#include "RunLogFile.h"
+#include "core/RunLogFile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "AppTitle.h"
-#include "RecordingReporter.h"
-#include "RestrictFalseAlarm.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "TempFolder.h"
+#include "core/AppTitle.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/RestrictFalseAlarm.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

@@ -1,10 +1,10 @@
-#include "RunTable.h"
+#include "core/RunTable.h"
 
 #include <gtest/gtest.h>
 
-#include "Failure.h"
-#include "RecordingReporter.h"
-#include "RestrictFalseAlarm.h"
+#include "core/Failure.h"
+#include "tests/RecordingReporter.h"
+#include "tests/RestrictFalseAlarm.h"
 
 namespace quillon {
 namespace {

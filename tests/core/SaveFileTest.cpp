@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <string>
 
-#include "RecordingReporter.h"
-#include "RunLogFile.h"
-#include "RunNotes.h"
-#include "RunTable.h"
-#include "TempFolder.h"
+#include "core/RunLogFile.h"
+#include "core/RunNotes.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

@@ -1,8 +1,8 @@
-#include "TextNumber.h"
+#include "core/TextNumber.h"
 
 #include <gtest/gtest.h>
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "BoxText.h"
+#include "platform/qt/BoxText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "PortDevices.h"
+#include "platform/PortDevices.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "AppTitle.h"
-#include "MemorySettingsStore.h"
+#include "core/AppTitle.h"
+#include "platform/fake/MemorySettingsStore.h"
 
 namespace quillon {
 namespace {

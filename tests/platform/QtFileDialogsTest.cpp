@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "QtFileDialogs.h"
+#include "platform/qt/QtFileDialogs.h"
 
 namespace quillon {
 namespace {

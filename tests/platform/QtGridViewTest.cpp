@@ -10,10 +10,10 @@
 #include <cmath>
 #include <map>
 
-#include "GridHeadings.h"
-#include "GridHeadingsShown.h"
-#include "QtFileDialogs.h"
-#include "QtGridView.h"
+#include "platform/GridHeadings.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtGridView.h"
+#include "tests/GridHeadingsShown.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "QtSerialPort.h"
+#include "platform/qt/QtSerialPort.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "AppTitle.h"
-#include "Failure.h"
-#include "MemorySettingsStore.h"
-#include "PseudoTerminal.h"
-#include "SerialFailures.h"
+#include "core/AppTitle.h"
+#include "core/Failure.h"
+#include "platform/SerialFailures.h"
+#include "platform/fake/MemorySettingsStore.h"
+#include "tests/platform/PseudoTerminal.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "QtTextBox.h"
+#include "platform/qt/QtTextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <iterator>
 #include <vector>
 
-#include "CaptureLog.h"
-#include "Module1.h"
-#include "ReceivedText.h"
-#include "RecordingReporter.h"
-#include "RunTable.h"
-#include "capture/FakeTextBox.h"
+#include "capture/CaptureLog.h"
+#include "capture/ReceivedText.h"
+#include "core/Module1.h"
+#include "core/RunTable.h"
+#include "tests/RecordingReporter.h"
+#include "tests/capture/FakeTextBox.h"
 
 namespace quillon {
 namespace {

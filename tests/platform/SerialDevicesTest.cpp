@@ -1,11 +1,11 @@
-#include "SerialDevices.h"
+#include "platform/SerialDevices.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "QtSerialDevices.h"
+#include "platform/qt/QtSerialDevices.h"
 
 namespace quillon {
 namespace {

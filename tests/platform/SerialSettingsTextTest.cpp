@@ -1,9 +1,9 @@
-#include "SerialSettingsText.h"
+#include "platform/SerialSettingsText.h"
 
 #include <gtest/gtest.h>
 
-#include "Failure.h"
-#include "SerialFailures.h"
+#include "core/Failure.h"
+#include "platform/SerialFailures.h"
 
 namespace quillon {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "AppTitle.h"
-#include "RestrictFalseAlarm.h"
-#include "core/TempFolder.h"
+#include "core/AppTitle.h"
+#include "tests/RestrictFalseAlarm.h"
+#include "tests/core/TempFolder.h"
 
 namespace quillon {
 namespace {

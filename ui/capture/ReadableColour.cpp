@@ -1,0 +1,49 @@
+#include "ui/capture/ReadableColour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon {
+namespace {
+
+double Linear(double channel) {
+  return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+  return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+         0.0722 * Linear(colour.blueF());
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  const auto channel = [&](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * share));
+  };
+  return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                channel(from.blue(), to.blue()));
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ReadableColour(const QColor& wanted, const QColor& background) {
+  constexpr int kSteps = 20;
+  // White or black always reads at 4.5 or better on any background, so a step is found.
+  for (int step = 0; step <= kSteps; ++step) {
+    const double share = static_cast<double>(step) / kSteps;
+    for (const QColor& end : {QColor(Qt::white), QColor(Qt::black)}) {
+      const QColor candidate = Mix(wanted, end, share);
+      if (ContrastRatio(candidate, background) >= kReadableContrast) return candidate;
+    }
+  }
+  return ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background)
+             ? QColor(Qt::white)
+             : QColor(Qt::black);
+}
+
+}  // namespace quillon

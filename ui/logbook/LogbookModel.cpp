@@ -1,0 +1,89 @@
+#include "ui/logbook/LogbookModel.h"
+
+#include <QColor>
+#include <QFile>
+#include <QSize>
+#include <cmath>
+#include <limits>
+
+#include "platform/qt/QtText.h"
+
+namespace quillon {
+void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
+  beginResetModel();
+  runs_ = std::move(runs);
+  rows_.assign(runs_.size(), Keys{});
+  for (size_t r = 0; r < runs_.size(); ++r) {
+    const RunSummary& run = runs_[r];
+    Keys& keys = rows_[r];
+    for (int c = 0; c < kLogColumnCount; ++c)
+      keys.values[static_cast<size_t>(c)] =
+          LogbookValue(run, c).value_or(std::numeric_limits<double>::quiet_NaN());
+    keys.car = Latin1(run.car);
+    keys.calibration = Latin1(run.calibration);
+    keys.fileName = FromPath(run.fileName);
+    QString haystack = keys.car + u'\n' + keys.calibration + u'\n' + keys.fileName;
+    for (const std::string& line : run.lines) haystack += u'\n' + Latin1(line);
+    keys.haystack = haystack.toCaseFolded();
+  }
+  endResetModel();
+}
+
+std::optional<double> LogbookModel::Value(int row, int column) const {
+  const double value = rows_[static_cast<size_t>(row)].values[static_cast<size_t>(column)];
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+const QString& LogbookModel::Text(int row, int column) const {
+  const Keys& keys = rows_[static_cast<size_t>(row)];
+  if (column == kLogCar) return keys.car;
+  if (column == kLogCalibration) return keys.calibration;
+  return keys.fileName;
+}
+
+int LogbookModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(runs_.size());
+}
+
+int LogbookModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kLogColumnCount;
+}
+
+QVariant LogbookModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const RunSummary& run = Run(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      if (column == kLogFile) return Text(index.row(), column);
+      // The window spans this cell over the columns such a file has none of.
+      if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
+      return Latin1(LogbookText(run, column));
+    case Qt::ToolTipRole:
+      if (!run.reason.empty()) return Latin1(run.reason);
+      if (column == kLogFile) return FromPath(run.path);
+      return {};
+    case Qt::ForegroundRole:
+      if (!run.isRunLog) return QColor(Qt::gray);
+      return {};
+    case Qt::SizeHintRole:
+      // The spanned reason must not widen the Date column when columns fit their contents.
+      if (!run.isRunLog && column == kLogDate) return QSize(0, 0);
+      return {};
+    case Qt::TextAlignmentRole:
+      if (LogbookColumns()[static_cast<size_t>(column)].summed)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= kLogColumnCount) return {};
+  return QString::fromLatin1(LogbookColumns()[static_cast<size_t>(section)].heading);
+}
+
+}  // namespace quillon

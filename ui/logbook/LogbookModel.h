@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "analysis/LogbookColumns.h"
+#include "analysis/SummariseRun.h"
+
+namespace quillon {
+
+// The logbook's rows: one run summary per file, as read by the scan. Sorting and filtering
+// happen in LogbookFilter in front of it; the view never reads files.
+class LogbookModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void SetRuns(std::vector<RunSummary> runs);
+  const RunSummary& Run(int row) const { return runs_[static_cast<size_t>(row)]; }
+
+  // Kept once per row so that sorting and filtering thousands of rows reads no text twice.
+  std::optional<double> Value(int row, int column) const;
+  const QString& Text(int row, int column) const;  // car, calibration and file name only
+  const QString& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  struct Keys {
+    std::array<double, kLogColumnCount> values{};  // NaN where the cell has no number
+    QString car, calibration, fileName;
+    QString haystack;  // what the filter box searches, folded to lower case
+  };
+
+  std::vector<RunSummary> runs_;
+  std::vector<Keys> rows_;
+};
+
+}  // namespace quillon

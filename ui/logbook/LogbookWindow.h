@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "ui/logbook/LogbookScan.h"
+
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace quillon {
+
+struct AppContext;
+class LogbookFilter;
+class LogbookModel;
+class ProgressionChart;
+
+// What the logbook asks of the main window.
+struct LogbookActions {
+  std::function<void(const std::string& path)> open;  // the Open command's steps
+  // Opens first and lays second over it on the chart page; empty when there is no chart page.
+  std::function<void(const std::string& first, const std::string& second)> compare;
+};
+
+// Every run log in a folder and its subfolders, one row each, with a filter box, the mean and
+// best of the rows shown, and a chart of how the car progressed. Reads files only through the
+// scan; writes nothing but an export the user names.
+class LogbookWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  LogbookWindow(AppContext& context, LogbookActions actions, QWidget* parent = nullptr);
+
+  // The folder shown at start: the one stored, else that of the last Open or Save, else home.
+  std::string StartFolder() const;
+  // Remembers folder and lists it afresh in the background.
+  void Scan(const std::string& folder);
+
+  void cmdChoose_Click();
+  void cmdCompare_Click();
+  void cmdExport_Click();
+  void OpenRow(const QModelIndex& index);
+
+  LogbookModel& Model() { return *model_; }
+  LogbookFilter& Filter() { return *filter_; }
+
+ signals:
+  void ScanFinished();
+
+ private:
+  void Scanned(const LogbookScan::Result& result);
+  void ShownRowsChanged();
+  void UpdateShownRows();
+  void UpdateStatus();
+  void SyncFooterWidths();
+
+  AppContext& context_;
+  LogbookActions actions_;
+  LogbookModel* model_;
+  LogbookFilter* filter_;
+  LogbookScan scan_;
+  bool updatePending_ = false;
+  int skipped_ = 0;
+  bool cancelled_ = false;
+
+  QLineEdit* txtFolder;
+  QPushButton* cmdChoose;
+  QPushButton* cmdScan;
+  QLineEdit* txtFilter;
+  QTableView* grdRuns;
+  QTableView* grdTotals;
+  QStandardItemModel* totals_;
+  ProgressionChart* chtProgress;
+  QLabel* lblStatus;
+  QProgressBar* prgScan;
+  QPushButton* cmdCancel;
+  QPushButton* cmdCompare;
+  QPushButton* cmdExport;
+};
+
+}  // namespace quillon

@@ -1,0 +1,108 @@
+#include "ui/logbook/ProgressionChart.h"
+
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/CellValue.h"
+#include "analysis/RunDate.h"
+#include "analysis/SummariseRun.h"
+
+namespace quillon {
+namespace {
+
+constexpr double kMsPerDay = 86400000.0;
+
+QLineSeries* NewSeries(const QString& name, QChart& chart) {
+  auto* series = new QLineSeries(&chart);
+  series->setName(name);
+  series->setPointsVisible(true);
+  chart.addSeries(series);
+  return series;
+}
+
+// Runs the notes place at local wall-clock time; the axis shows local time.
+double AxisTime(double moment) {
+  const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
+      static_cast<qint64>(std::llround(moment * kMsPerDay)), Qt::UTC);
+  return static_cast<double>(QDateTime(utc.date(), utc.time()).toMSecsSinceEpoch());
+}
+
+void Fit(QValueAxis& axis, const QList<QPointF>& points) {
+  double low = 0, high = 0;
+  bool any = false;
+  for (const QPointF& p : points) {
+    low = any ? std::min(low, p.y()) : p.y();
+    high = any ? std::max(high, p.y()) : p.y();
+    any = true;
+  }
+  const double margin = any ? std::max((high - low) * 0.1, 0.05) : 1;
+  axis.setRange(low - margin, high + margin);
+}
+
+}  // namespace
+
+ProgressionChart::ProgressionChart(QWidget* parent) : QChartView(parent) {
+  auto* chart = new QChart;
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->legend()->setAlignment(Qt::AlignRight);
+  time_ = new QDateTimeAxis(chart);
+  time_->setFormat(QStringLiteral("MM-dd-yyyy"));
+  chart->addAxis(time_, Qt::AlignBottom);
+  // Each figure on an axis of its own, so that a tenth on the 60' is as plain as one on the 1/4.
+  const auto addSeries = [&](const QString& name, QValueAxis*& axis, Qt::Alignment side) {
+    QLineSeries* series = NewSeries(name, *chart);
+    axis = new QValueAxis(chart);
+    axis->setTitleText(name);
+    axis->setLabelFormat(QStringLiteral("%.2f"));
+    chart->addAxis(axis, side);
+    series->attachAxis(time_);
+    series->attachAxis(axis);
+    axis->setLinePenColor(series->color());
+    axis->setLabelsColor(series->color());
+    return series;
+  };
+  quarter_ = addSeries(QStringLiteral("1/4 ET"), quarterAxis_, Qt::AlignLeft);
+  sixty_ = addSeries(QStringLiteral("60'"), sixtyAxis_, Qt::AlignLeft);
+  mph_ = addSeries(QStringLiteral("1/4 MPH"), speedAxis_, Qt::AlignRight);
+  speedAxis_->setLabelFormat(QStringLiteral("%.1f"));
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs) {
+  struct Point {
+    double x;
+    const RunSummary* run;
+  };
+  std::vector<Point> dated;
+  for (const RunSummary* run : runs) {
+    if (!run->isRunLog) continue;
+    if (const std::optional<double> moment = RunMoment(run->date, run->time))
+      dated.push_back({AxisTime(*moment), run});
+  }
+  std::stable_sort(dated.begin(), dated.end(),
+                   [](const Point& a, const Point& b) { return a.x < b.x; });
+  QList<QPointF> quarter, sixty, mph;
+  for (const Point& point : dated) {
+    if (auto value = CellValue(point.run->quarter)) quarter.append({point.x, *value});
+    if (auto value = CellValue(point.run->sixtyFoot)) sixty.append({point.x, *value});
+    if (auto value = CellValue(point.run->quarterMph)) mph.append({point.x, *value});
+  }
+  quarter_->replace(quarter);
+  sixty_->replace(sixty);
+  mph_->replace(mph);
+  if (!dated.empty()) {
+    const double day = kMsPerDay;
+    time_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dated.front().x - day)),
+                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(dated.back().x + day)));
+  }
+  Fit(*quarterAxis_, quarter);
+  Fit(*sixtyAxis_, sixty);
+  Fit(*speedAxis_, mph);
+}
+
+}  // namespace quillon

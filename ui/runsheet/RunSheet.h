@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/FindPeaks.h"
+#include "core/RunNotes.h"
+
+class QPainter;
+class QRectF;
+class QWidget;
+
+namespace quillon {
+
+class Reporter;
+
+// One run on one page, for the trailer wall or the tuner: the notes as shown now, the file
+// name, the peaks of its engine data and, when the chart page can draw them, the chart panes.
+struct RunSheet {
+  RunNotes notes;
+  std::string fileName;  // empty for a run not saved yet
+  RunPeaks peaks;
+  std::function<void(QPainter&, const QRectF&)> panes;  // empty: no chart on the sheet
+};
+
+// What the sheet says, in the order it is laid out; the painter only places it.
+struct RunSheetText {
+  QString title;                                   // car, date, time, file name
+  QString heading;                                 // the title's car, date and time, drawn large
+  QString fileName;                                // drawn after them
+  std::vector<std::pair<QString, QString>> slip;   // the time slip, label and figure
+  std::vector<std::pair<QString, QString>> setUp;  // the car's set-up, label and value
+  std::vector<QString> lines;                      // the free-text lines that hold text
+  std::vector<std::pair<QString, QString>> peaks;  // heading and value
+};
+RunSheetText SheetText(const RunSheet& sheet);
+
+// Draws the sheet into page (the printable area, in the painter's units).
+void PaintRunSheet(QPainter& painter, const QRectF& page, const RunSheet& sheet);
+
+// The paper the sheet is laid out for: the default printer's, else Letter where the locale
+// measures in inches and A4 elsewhere.
+QPageSize SheetPageSize();
+
+// The system print dialog, then the sheet on the chosen printer. False when cancelled.
+bool PrintRunSheet(QWidget* parent, const RunSheet& sheet);
+
+// The sheet as a one-page PDF at path, written whole or not at all; a failure is reported
+// under "cmdSavePdf_Click" and gives false.
+bool SaveRunSheetPdf(const std::string& path, const RunSheet& sheet, Reporter& reporter);
+
+}  // namespace quillon
