@@ -10,6 +10,7 @@ namespace quillon {
 
 class Clock;
 class FileDialogs;
+class LaterParts;
 class MessageBoxes;
 class RunTable;
 class SerialDevices;
@@ -42,6 +43,11 @@ struct AppContext {
 
   // The serial devices present now, offered in the port settings dialog (none when null).
   SerialDevices* serialDevices = nullptr;
+
+  // The Chart page, the logbook and the run sheet: loaded by the program on first use, linked
+  // in by the tests. None when they cannot be loaded (the loader has said why).
+  std::function<LaterParts*()> laterParts{};
+  LaterParts* LaterPartsNow() const { return laterParts ? laterParts() : nullptr; }
 };
 
 }  // namespace quillon

@@ -7,12 +7,12 @@
 
 #include "capture/ChooseCaptureLogPath.h"
 #include "core/AppTitle.h"
+#include "core/Failure.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtText.h"
+#include "ui/parts/LoadLaterParts.h"
 
 namespace quillon {
-namespace {}  // namespace
-
 QuillonApp::QuillonApp()
     : boxes_(ApplicationTitle()),
       context_{runTable_,
@@ -29,6 +29,21 @@ QuillonApp::QuillonApp()
                    QUILLON_INSTALLED_BINDIR),
                [this] { return std::make_unique<QtSerialPort>(settings_); }} {
   context_.serialDevices = &serialDevices_;
+  context_.laterParts = [this] { return LoadedLaterParts(); };
+}
+
+LaterParts* QuillonApp::LoadedLaterParts() {
+  if (laterPartsTried_) return laterParts_;
+  laterPartsTried_ = true;
+  const std::string path =
+      LaterPartsModulePath(ToPath(QCoreApplication::applicationDirPath()), QUILLON_INSTALLED_BINDIR,
+                           QUILLON_INSTALLED_LATER_PARTS);
+  try {
+    laterParts_ = &LoadLaterParts(path);
+  } catch (const Failure& failure) {
+    boxes_.Warning(failure.Description());
+  }
+  return laterParts_;
 }
 
 }  // namespace quillon

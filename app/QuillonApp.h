@@ -24,6 +24,9 @@ class QuillonApp {
   void OpenRunLog(const std::string& path) { mainWindow_.OpenRunLog(path); }
 
  private:
+  // Loaded on the first call; a module that cannot be loaded is reported once.
+  LaterParts* LoadedLaterParts();
+
   RunTable runTable_;
   RunNotes runNotes_;
   Module1 module1_;
@@ -33,6 +36,8 @@ class QuillonApp {
   QtSettingsStore settings_;
   CaptureLog captureLog_;
   QtSerialDevices serialDevices_;
+  LaterParts* laterParts_ = nullptr;
+  bool laterPartsTried_ = false;
   AppContext context_;
   frmMain mainWindow_{context_};
 };

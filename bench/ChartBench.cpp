@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/ChartColumns.h"
 #include "analysis/ChartModel.h"
 #include "app/AppContext.h"
 #include "bench/CountingReporter.h"
@@ -136,11 +137,12 @@ void BM_ChartCursorMove(benchmark::State& state) {
   page.resize(785, 465);
   page.show();
   UntilIdle();
-  int row = 1;
+  const RowPlaces places = PlaceRows(app.table);
+  size_t row = 0;
   for (auto _ : state) {
-    page.ShowRow(row);
+    page.ShowFrame(places.frames[row]);
     UntilIdle();
-    row = row % 60 + 1;
+    row = (row + 1) % places.frames.size();
   }
 }
 BENCHMARK(BM_ChartCursorMove)->Unit(benchmark::kMicrosecond);

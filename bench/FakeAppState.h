@@ -9,6 +9,7 @@
 #include "platform/fake/FakeFileDialogs.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/MemorySettingsStore.h"
+#include "ui/parts/LinkedParts.h"
 
 namespace quillon {
 
@@ -23,7 +24,8 @@ struct FakeAppState {
   FakeClock clock;
   MemorySettingsStore settings;
   CaptureLog captureLog;
-  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
+  AppContext context{table,      notes, module1, boxes, dialogs, clock,      settings,
+                     captureLog, {},    {},      {},    nullptr, LinkedParts};
 };
 
 }  // namespace quillon

@@ -6,6 +6,8 @@ set(quillon_manuals quillon-convert quillon-scanner-sim)
 
 if(QUILLON_BUILD_UI)
   install(TARGETS quillon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quillon-parts LIBRARY
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/${QUILLON_LATER_PARTS_DIR})
   list(APPEND quillon_manuals quillon)
   set(desktop ${PROJECT_SOURCE_DIR}/desktop)
   install(FILES ${desktop}/com.torvane.quillon.desktop

@@ -51,7 +51,9 @@ long LockPid(const std::string& contents) {
       pid = pid * 10 + (contents[at] - '0');
       if (pid > 1'000'000'000) return 0;
     }
-    return pid;
+    // Four binary bytes may start with a digit's byte; text goes on with a line end or blank.
+    const bool text = at == contents.size() || contents[at] == '\n' || contents[at] == ' ';
+    if (text || contents.size() != 4) return pid;
   }
   if (contents.size() == 4) {
     int32_t pid = 0;

@@ -18,6 +18,15 @@ echo "installed into DESTDIR=$stage under $prefix:"
 for program in quillon quillon-convert quillon-scanner-sim; do
   env -u DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version
 done
+# The module with the chart, logbook and run sheet, which the program loads on first use.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+module="$root/$libdir/torvane-quillon/quillon-parts.so"
+[ -f "$module" ] || { echo "$module missing"; exit 1; }
+if ldd "$module" | grep -q 'not found'; then
+  ldd "$module"
+  exit 1
+fi
+echo "module $(basename "$module") installed with every library it needs"
 desktop-file-validate "$root/share/applications/com.torvane.quillon.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/com.torvane.quillon.metainfo.xml"
 for page in "$root"/share/man/man1/*.1; do
@@ -39,12 +48,15 @@ echo "package $deb:"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends | sed 's/^/  /'
 [ "$(basename "$deb")" = "torvane-quillon_$("$root/bin/quillon-convert" --version | cut -d' ' -f2)_$(dpkg --print-architecture).deb" ]
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency computed"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' || { echo "no dependency of the module computed"; exit 1; }
 expected=(./usr/bin/quillon ./usr/bin/quillon-convert ./usr/bin/quillon-scanner-sim
   ./usr/share/applications/com.torvane.quillon.desktop
   ./usr/share/metainfo/com.torvane.quillon.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/com.torvane.quillon.svg
   ./usr/share/man/man1/quillon.1 ./usr/share/doc/torvane-quillon/README.md)
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
+grep -q '^\./usr/lib/.*torvane-quillon/quillon-parts\.so$' <<<"$listing" ||
+  { echo "$deb lacks the module quillon-parts.so"; exit 1; }
 for path in "${expected[@]}"; do
   grep -qx "$path" <<<"$listing" || { echo "$deb lacks $path"; exit 1; }
 done

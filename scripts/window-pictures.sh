@@ -53,6 +53,9 @@ fail() {
 
 # A copy beside its own folder, so the raw capture log's probe never lands in the build tree.
 cp "$binary" "$root/bin/quillon"
+# The chart, logbook and run sheet come from the module beside the program, where it has one.
+module=$(dirname "$binary")/quillon-parts.so
+if [ -f "$module" ]; then cp "$module" "$root/bin/"; fi
 
 # The run, a second run of the same evening for the compare, and a few more for the logbook
 # (one of them no run log, so the logbook shows its reason).
@@ -78,7 +81,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 grep -q '^[0-9][0-9]*$' "$root/display" || fail "Xvfb did not start: $(cat "$root/xvfb.log")"
-export DISPLAY=":$(cat "$root/display")"
+DISPLAY=":$(cat "$root/display")"
+export DISPLAY
 
 # --- Helpers -------------------------------------------------------------------------------
 

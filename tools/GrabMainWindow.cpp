@@ -19,6 +19,7 @@
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "ui/main/frmMain.h"
+#include "ui/parts/LinkedParts.h"
 
 namespace {
 
@@ -55,8 +56,19 @@ int main(int argc, char* argv[]) {
   quillon::SystemClock clock;
   quillon::QtSettingsStore settings;
   quillon::CaptureLog captureLog;
-  quillon::AppContext context{table, notes,    state,      boxes, dialogs,
-                              clock, settings, captureLog, {},    {}};
+  quillon::AppContext context{table,
+                              notes,
+                              state,
+                              boxes,
+                              dialogs,
+                              clock,
+                              settings,
+                              captureLog,
+                              {},
+                              {},
+                              {},
+                              nullptr,
+                              quillon::LinkedParts};
   quillon::frmMain window(context);
   window.show();
   window.cmdOpen_Click();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -75,11 +76,15 @@ TEST_F(PortLockTest, ReadsTheOwnerInEachFormAndWhetherItRuns) {
     const char* what;
     std::string contents;
     long pid;
-    bool running;
+    std::optional<bool> running;  // none: whatever process has that number now
   } cases[] = {
       {"Qt's form", std::to_string(dead) + "\nminicom\nvm\n", dead, false},
       {"UUCP's padded text", "      " + std::to_string(self) + "\n", self, true},
       {"four binary bytes", binary, self, true},
+      // A binary number whose bytes start like text (here "000", beyond any process number)
+      // was read as the text "000", as this test's own number was one time in about thirty.
+      {"four binary bytes that start with digits", "000\x7f", 0x7f303030, false},
+      {"four bytes of text", "123\n", 123, std::nullopt},
       {"no number", "garbage", 0, false},
   };
   for (const auto& c : cases) {
@@ -89,8 +94,10 @@ TEST_F(PortLockTest, ReadsTheOwnerInEachFormAndWhetherItRuns) {
     ASSERT_TRUE(lock.has_value());
     EXPECT_EQ(lock->path, (dir_ / "LCK..null").string());
     EXPECT_EQ(lock->pid, c.pid);
-    EXPECT_EQ(lock->running, c.running);
     if (c.running) {
+      EXPECT_EQ(lock->running, *c.running);
+    }
+    if (c.running == true) {
       EXPECT_FALSE(lock->program.empty());
     }
   }

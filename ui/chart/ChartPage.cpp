@@ -288,11 +288,11 @@ void ChartPage::SetCursorFrame(std::optional<double> frame) {
   UpdateReadout();
 }
 
-void ChartPage::ShowRow(int row) {
-  // From the table itself: the grid may already show a run the page has not been rebuilt for.
-  const RowPlaces places = PlaceRows(context_.runTable);
-  if (row < 1 || static_cast<size_t>(row) > places.frames.size()) return;
-  const std::optional<double> frame = places.frames[static_cast<size_t>(row - 1)];
+PictureRenderer ChartPage::PanesPicture() {
+  return [this](QPainter& painter, const QRectF& target) { RenderPanes(painter, target); };
+}
+
+void ChartPage::ShowFrame(std::optional<double> frame) {
   if (stale_)
     cursorFrame_ = frame;  // placed when the page is rebuilt
   else

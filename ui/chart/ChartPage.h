@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/ChartModel.h"
+#include "ui/chart/ChartPicture.h"
 #include "ui/chart/PaneChart.h"
 
 class QLabel;
@@ -47,8 +48,10 @@ class ChartPage : public QWidget {
   // Draws the panes, with the compared run when one is shown, into target (a picture, a page).
   void RenderPanes(QPainter& painter, const QRectF& target);
 
-  // Puts the cursor on the frame of a run table row (from 1); a row without a frame hides it.
-  void ShowRow(int row);
+  // Puts the cursor on a frame; none hides it.
+  void ShowFrame(std::optional<double> frame);
+  // Draws the panes as shown, brought up to date first.
+  PictureRenderer PanesPicture();
   std::optional<double> CursorFrame() const { return cursorFrame_; }
 
  signals:

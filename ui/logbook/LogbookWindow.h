@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/logbook/LogbookScan.h"
+#include "ui/parts/LaterParts.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,13 +21,6 @@ struct AppContext;
 class LogbookFilter;
 class LogbookModel;
 class ProgressionChart;
-
-// What the logbook asks of the main window.
-struct LogbookActions {
-  std::function<void(const std::string& path)> open;  // the Open command's steps
-  // Opens first and lays second over it on the chart page; empty when there is no chart page.
-  std::function<void(const std::string& first, const std::string& second)> compare;
-};
 
 // Every run log in a folder and its subfolders, one row each, with a filter box, the mean and
 // best of the rows shown, and a chart of how the car progressed. Reads files only through the

@@ -27,9 +27,9 @@
 #include "ui/capture/frmTerminal.h"
 #include "ui/common/NoteMoment.h"
 #include "ui/common/Twips.h"
-#include "ui/logbook/LogbookWindow.h"
 #include "ui/main/FillHelp.h"
 #include "ui/main/PlaceWindow.h"
+#include "ui/parts/LaterParts.h"
 
 namespace quillon {
 namespace {
@@ -104,7 +104,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent) : QWidget(parent), contex
   picChart->setGeometry(TwipsRect(120, 720, 11775, 6975));
   // The chart cursor and the grid's current row follow each other.
   // Explicit flags: selectRow would read the keyboard's modifiers and could toggle or extend.
-  connect(picChart, &ChartPage::RowClicked, this, [this](int row) {
+  picChart->OnRowClicked([this](int row) {
     ubGrid1->selectionModel()->setCurrentIndex(
         ubGrid1->model()->index(row - 1, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -331,11 +331,8 @@ void frmMain::cmdLogbook_Click() {
     CompareWith(second);
     activateWindow();
   };
-  auto* logbook = new LogbookWindow(context_, std::move(actions), this);
-  logbook->setAttribute(Qt::WA_DeleteOnClose);
-  logbook_ = logbook;
-  logbook->show();
-  logbook->Scan(logbook->StartFolder());
+  if (LaterParts* parts = context_.LaterPartsNow())
+    logbook_ = parts->OpenLogbook(context_, std::move(actions), *this);
 }
 
 RunSheet frmMain::CurrentRunSheet() const {
@@ -349,13 +346,14 @@ RunSheet frmMain::CurrentRunSheet() const {
     sheet.fileName = state.LastRunLogPath.substr(slash == std::string::npos ? 0 : slash + 1);
   }
   sheet.peaks = FindPeaks(context_.runTable);
-  sheet.panes = [chart = picChart](QPainter& painter, const QRectF& target) {
-    chart->RenderPanes(painter, target);
-  };
+  sheet.panes = picChart->PanesPicture();
   return sheet;
 }
 
-void frmMain::cmdPrint_Click() { PrintRunSheet(this, CurrentRunSheet()); }
+void frmMain::cmdPrint_Click() {
+  const RunSheet sheet = CurrentRunSheet();
+  if (LaterParts* parts = context_.LaterPartsNow()) parts->PrintRunSheet(*this, sheet);
+}
 
 void frmMain::cmdSavePdf_Click() {
   const RunSheet sheet = CurrentRunSheet();
@@ -373,7 +371,8 @@ void frmMain::cmdSavePdf_Click() {
   request.promptOverwrite = true;
   const FileChoice choice = context_.fileDialogs.Save(request);
   if (choice.cancelled || choice.path.empty()) return;
-  SaveRunSheetPdf(choice.path, sheet, context_.boxes);
+  if (LaterParts* parts = context_.LaterPartsNow())
+    parts->SaveRunSheetPdf(choice.path, sheet, context_.boxes);
 }
 
 // The chart shows the same run table, so it follows every fill.

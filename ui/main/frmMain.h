@@ -11,7 +11,7 @@
 #include "app/AppContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtGridView.h"
-#include "ui/chart/ChartPage.h"
+#include "ui/main/ChartSlot.h"
 #include "ui/main/TabStrip.h"
 #include "ui/notes/NotesPage.h"
 #include "ui/runsheet/RunSheet.h"
@@ -82,7 +82,7 @@ class frmMain : public QWidget {
   NotesPage* picNotes = nullptr;  // see Notes()
   QWidget* picHelp = new QWidget(this);
   QListWidget* lstHelp = new QListWidget(picHelp);
-  ChartPage* picChart = new ChartPage(context_, this);
+  ChartSlot* picChart = new ChartSlot(context_, this);
   QTimer CaptureCompleteTimer{this};
   QPointer<QWidget> logbook_;
 };

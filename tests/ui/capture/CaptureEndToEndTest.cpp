@@ -23,6 +23,7 @@
 #include "platform/qt/QtSerialPort.h"
 #include "tests/ui/capture/CaptureWindowFixture.h"
 #include "ui/main/frmMain.h"
+#include "ui/parts/LinkedParts.h"
 
 extern char** environ;
 
@@ -162,7 +163,10 @@ class CaptureEndToEndTest : public ::testing::Test {
                      settings,
                      captureLog,
                      dir_ + "/QuillonV2.dat",
-                     [this] { return std::make_unique<QtSerialPort>(settings); }};
+                     [this] { return std::make_unique<QtSerialPort>(settings); },
+                     {},
+                     nullptr,
+                     LinkedParts};
   frmMain mainWindow{context};
 };
 

@@ -17,6 +17,8 @@
 
 #include "tests/ui/main/MainWindowFixture.h"
 #include "ui/chart/ChartPage.h"
+#include "ui/main/ChartSlot.h"
+#include "ui/parts/LaterParts.h"
 
 namespace quillon {
 namespace {
@@ -57,7 +59,11 @@ class ChartPageTest : public MainWindowTest {
     QApplication::processEvents();
   }
 
-  ChartPage& Page() { return Find<ChartPage>("picChart"); }
+  // The page in the main window's chart slot, made if it was not yet.
+  static ChartPage& PageOf(frmMain& window) {
+    return dynamic_cast<ChartPage&>(window.findChild<ChartSlot*>("picChart")->Tab()->Widget());
+  }
+  ChartPage& Page() { return PageOf(window); }
   QList<QChartView*> Panes() { return Page().findChildren<QChartView*>(); }
   QStringList ListTexts(const char* name) {
     QStringList texts;
@@ -352,8 +358,8 @@ TEST_F(ChartPageTest, TickedColumnsAreKeptInTheSettings) {
   frmMain other{context};
   other.show();
   other.OpenRunLog(kSample);
-  auto* page = other.findChild<ChartPage*>("picChart");
-  page->show();
+  other.findChild<ChartSlot*>("picChart")->show();
+  ChartPage* page = &PageOf(other);
   QApplication::processEvents();
   auto* otherList = page->findChild<QListWidget*>("lstChartColumns");
   EXPECT_EQ(otherList->findItems("CHG TMP (DEG F)", Qt::MatchExactly)[0]->checkState(),

@@ -21,6 +21,7 @@
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/MemorySettingsStore.h"
 #include "ui/main/frmMain.h"
+#include "ui/parts/LinkedParts.h"
 
 namespace quillon {
 
@@ -71,7 +72,8 @@ class MainWindowTest : public ::testing::Test {
   FakeClock clock;
   MemorySettingsStore settings;
   CaptureLog captureLog;
-  AppContext context{table, notes, state, boxes, dialogs, clock, settings, captureLog, {}, {}};
+  AppContext context{table,      notes, state, boxes, dialogs, clock,      settings,
+                     captureLog, {},    {},    {},    nullptr, LinkedParts};
   frmMain window{context};
   QTemporaryDir folder;
 };
