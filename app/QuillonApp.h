@@ -20,6 +20,7 @@ class QuillonApp {
  public:
   QuillonApp();
   void Show() { mainWindow_.show(); }
+  QWidget& MainWindow() { return mainWindow_; }
   // The run log named on the command line, opened as the Open command would.
   void OpenRunLog(const std::string& path) { mainWindow_.OpenRunLog(path); }
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CommandLine.h"
 #include "app/QuillonApp.h"
 #include "core/AppTitle.h"
@@ -38,9 +39,12 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(quillon::ApplicationTitle()));
-  QApplication::setWindowIcon(ApplicationIcon());
   quillon::QuillonApp quillon;
   quillon.Show();
+  // Handing the window system the icon's four sizes means decoding them, which would hold the
+  // first frame back by about 2 ms; the icon follows as soon as the window has drawn.
+  quillon::AfterFirstPaint(quillon.MainWindow(),
+                           [] { QApplication::setWindowIcon(ApplicationIcon()); });
   if (!commandLine.runLog.empty()) quillon.OpenRunLog(commandLine.runLog);
   return QApplication::exec();
 }

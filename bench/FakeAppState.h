@@ -24,8 +24,9 @@ struct FakeAppState {
   FakeClock clock;
   MemorySettingsStore settings;
   CaptureLog captureLog;
-  AppContext context{table,      notes, module1, boxes, dialogs, clock,      settings,
-                     captureLog, {},    {},      {},    nullptr, LinkedParts};
+  AppContext context{table, notes, module1, boxes, dialogs, clock, settings, captureLog, {}, {}};
+
+  FakeAppState() { context.laterParts = LinkedParts; }
 };
 
 }  // namespace quillon

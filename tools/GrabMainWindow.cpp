@@ -56,19 +56,9 @@ int main(int argc, char* argv[]) {
   quillon::SystemClock clock;
   quillon::QtSettingsStore settings;
   quillon::CaptureLog captureLog;
-  quillon::AppContext context{table,
-                              notes,
-                              state,
-                              boxes,
-                              dialogs,
-                              clock,
-                              settings,
-                              captureLog,
-                              {},
-                              {},
-                              {},
-                              nullptr,
-                              quillon::LinkedParts};
+  quillon::AppContext context{table, notes,    state,      boxes, dialogs,
+                              clock, settings, captureLog, {},    {}};
+  context.laterParts = quillon::LinkedParts;
   quillon::frmMain window(context);
   window.show();
   window.cmdOpen_Click();

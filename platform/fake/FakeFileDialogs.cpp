@@ -12,11 +12,6 @@ FileChoice FakeFileDialogs::Save(const FileDialogRequest& request) {
   return Next();
 }
 
-FileChoice FakeFileDialogs::ChooseFolder(const FileDialogRequest& request) {
-  folderRequests.push_back(request);
-  return Next();
-}
-
 FileChoice FakeFileDialogs::Next() {
   if (answers.empty()) return {true, {}};
   FileChoice choice = answers.front();

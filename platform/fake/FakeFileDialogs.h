@@ -13,7 +13,10 @@ class FakeFileDialogs : public FileDialogs {
  public:
   FileChoice Open(const FileDialogRequest& request) override;
   FileChoice Save(const FileDialogRequest& request) override;
-  FileChoice ChooseFolder(const FileDialogRequest& request) override;
+  FileChoice ChooseFolder(const FileDialogRequest& request) override {
+    folderRequests.push_back(request);
+    return Next();
+  }
 
   // Script helpers.
   void Choose(std::string path) { answers.push_back({false, std::move(path)}); }

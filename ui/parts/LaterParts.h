@@ -5,15 +5,10 @@
 #include <optional>
 #include <string>
 
-class QPainter;
-class QRectF;
-class QWidget;
+#include "app/AppContext.h"
+#include "ui/runsheet/RunSheet.h"
 
 namespace quillon {
-
-class Reporter;
-struct AppContext;
-struct RunSheet;
 
 // What the main window asks of the Chart page.
 class ChartTab {
@@ -21,6 +16,8 @@ class ChartTab {
   virtual ~ChartTab() = default;
 
   virtual QWidget& Widget() = 0;
+  // Called with the first run table row (from 1) at a frame clicked on the panes.
+  virtual void OnRowClicked(std::function<void(int row)> clicked) = 0;
   // The run table (or the compared run) changed.
   virtual void RunChanged() = 0;
   // Reads the run log at path as the compared run; false (the reader has said why) leaves the
@@ -28,8 +25,6 @@ class ChartTab {
   virtual bool CompareWith(const std::string& path) = 0;
   // Puts the cursor on a frame (none hides it), as a click on the grid's row of that frame does.
   virtual void ShowFrame(std::optional<double> frame) = 0;
-  // Called with the first run table row (from 1) at a frame clicked on the panes.
-  virtual void OnRowClicked(std::function<void(int row)> clicked) = 0;
   // Draws the panes as they are shown (brought up to date first) into a rectangle of a painter.
   virtual std::function<void(QPainter&, const QRectF&)> PanesPicture() = 0;
 };

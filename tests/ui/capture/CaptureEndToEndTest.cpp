@@ -80,6 +80,7 @@ bool WaitUntil(const std::function<bool()>& done, milliseconds limit) {
 class CaptureEndToEndTest : public ::testing::Test {
  public:
   void SetUp() override {
+    context.laterParts = LinkedParts;
     fs::create_directories(dir_);
     settings.SaveSetting(ApplicationTitle(), "Ports", "Com1", link_);
     settings.SaveSetting(ApplicationTitle(), "Properties", "Settings", "19200,n,8,1");
@@ -163,10 +164,7 @@ class CaptureEndToEndTest : public ::testing::Test {
                      settings,
                      captureLog,
                      dir_ + "/QuillonV2.dat",
-                     [this] { return std::make_unique<QtSerialPort>(settings); },
-                     {},
-                     nullptr,
-                     LinkedParts};
+                     [this] { return std::make_unique<QtSerialPort>(settings); }};
   frmMain mainWindow{context};
 };
 

@@ -29,6 +29,8 @@ namespace quillon {
 // temporary folder for run logs.
 class MainWindowTest : public ::testing::Test {
  protected:
+  MainWindowTest() { context.laterParts = LinkedParts; }
+
   // The Notes page and its boxes are made when first needed; asking for them makes them.
   template <typename Control>
   Control& Find(const char* name) {
@@ -72,8 +74,7 @@ class MainWindowTest : public ::testing::Test {
   FakeClock clock;
   MemorySettingsStore settings;
   CaptureLog captureLog;
-  AppContext context{table,      notes, state, boxes, dialogs, clock,      settings,
-                     captureLog, {},    {},    {},    nullptr, LinkedParts};
+  AppContext context{table, notes, state, boxes, dialogs, clock, settings, captureLog, {}, {}};
   frmMain window{context};
   QTemporaryDir folder;
 };

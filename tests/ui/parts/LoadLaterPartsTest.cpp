@@ -1,5 +1,5 @@
 // The program's way to the Chart page, the logbook and the run sheet: the module built beside
-// it, loaded as the program loads it. This binary links none of those parts itself.
+// it, loaded as the program loads it.
 #include "ui/parts/LoadLaterParts.h"
 
 #include <gtest/gtest.h>
@@ -10,55 +10,33 @@
 #include <fstream>
 #include <string>
 
-#include "app/AppContext.h"
-#include "capture/CaptureLog.h"
 #include "core/Failure.h"
-#include "core/Module1.h"
 #include "core/RunLogFile.h"
-#include "core/RunNotes.h"
-#include "core/RunTable.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeFileDialogs.h"
-#include "platform/fake/FakeMessageBoxes.h"
-#include "platform/fake/MemorySettingsStore.h"
+#include "tests/ui/main/MainWindowFixture.h"
 #include "ui/parts/LaterParts.h"
+#include "ui/parts/LinkedParts.h"
 
 namespace quillon {
 namespace {
 
 TEST(LaterPartsModulePath, TheInstalledModuleOnlyForTheInstalledProgram) {
-  const struct {
-    const char* programDir;
-    const char* installedBindir;
-    const char* path;
-  } cases[] = {
-      {"/usr/bin", "/usr/bin", "/usr/lib/x86_64-linux-gnu/torvane-quillon/quillon-parts.so"},
-      {"/home/racer/quillon/build/app", "/usr/bin",
-       "/home/racer/quillon/build/app/quillon-parts.so"},
-      {"/usr/local/bin", "/usr/bin", "/usr/local/bin/quillon-parts.so"},
-      {"/opt/q", "", "/opt/q/quillon-parts.so"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(LaterPartsModulePath(c.programDir, c.installedBindir,
-                                   "/usr/lib/x86_64-linux-gnu/torvane-quillon/quillon-parts.so"),
-              c.path)
-        << c.programDir;
+  const std::string installed = "/usr/lib/x86_64-linux-gnu/torvane-quillon/quillon-parts.so";
+  EXPECT_EQ(LaterPartsModulePath("/usr/bin", "/usr/bin", installed), installed);
+  EXPECT_EQ(LaterPartsModulePath("/home/racer/build/app", "/usr/bin", installed),
+            "/home/racer/build/app/quillon-parts.so");
+  EXPECT_EQ(LaterPartsModulePath("/usr/local/bin", "/usr/bin", installed),
+            "/usr/local/bin/quillon-parts.so");
+  EXPECT_EQ(LaterPartsModulePath("/opt/q", "", installed), "/opt/q/quillon-parts.so");
 }
 
-TEST(LoadLaterParts, TheBuiltModuleMakesAChartPageThatDrawsTheRun) {
-  RunTable table;
-  RunNotes notes;
-  Module1 state;
-  FakeMessageBoxes boxes;
-  FakeFileDialogs dialogs;
-  FakeClock clock;
-  MemorySettingsStore settings;
-  CaptureLog captureLog;
-  AppContext context{table, notes, state, boxes, dialogs, clock, settings, captureLog, {}, {}};
+using LoadLaterPartsTest = MainWindowTest;
+
+TEST_F(LoadLaterPartsTest, TheBuiltModuleMakesAChartPageThatDrawsTheRun) {
   ClearArrays(table, boxes);
   ASSERT_NE(ReadRunLog(QUILLON_SAMPLES "/run-log.csv", notes, table, boxes), ReadResult::kNotRead);
 
   LaterParts& parts = LoadLaterParts(QUILLON_LATER_PARTS_MODULE);
+  EXPECT_NE(&parts, LinkedParts()) << "the module's own, not the parts this test links";
   EXPECT_EQ(&parts, &LoadLaterParts(QUILLON_LATER_PARTS_MODULE)) << "loaded once";
   QWidget parent;
   const std::unique_ptr<ChartTab> tab = parts.MakeChartTab(context, parent);
