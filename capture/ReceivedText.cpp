@@ -6,7 +6,7 @@
 
 #include "capture/CaptureLog.h"
 #include "capture/SplitLines.h"
-#include "capture/TextBox.h"
+#include "platform/TextBox.h"
 #include "capture/UnparsedLines.h"
 #include "core/AppTitle.h"
 #include "core/Module1.h"

@@ -20,7 +20,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietReporter.h"
 #include "fuzz/WorkFolder.h"
-#include "tests/capture/FakeTextBox.h"
+#include "platform/fake/FakeTextBox.h"
 
 namespace quillon {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "capture/TextBox.h"
+#include "platform/TextBox.h"
 
 class QAbstractScrollArea;
 class QPlainTextEdit;

@@ -17,7 +17,7 @@
 #include "core/Module1.h"
 #include "core/RunTable.h"
 #include "tests/RecordingReporter.h"
-#include "tests/capture/FakeTextBox.h"
+#include "platform/fake/FakeTextBox.h"
 
 namespace quillon {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "capture/TextBox.h"
+#include "platform/TextBox.h"
 
 namespace quillon {
 
