@@ -349,9 +349,7 @@ RunSheet frmMain::CurrentRunSheet() const {
     sheet.fileName = state.LastRunLogPath.substr(slash == std::string::npos ? 0 : slash + 1);
   }
   sheet.peaks = FindPeaks(context_.runTable);
-  sheet.panes = [chart = picChart](QPainter& painter, const QRectF& target) {
-    chart->RenderPanes(painter, target);
-  };
+  sheet.panes = picChart->PanesPicture();
   return sheet;
 }
 
