@@ -3,24 +3,20 @@
 #include <QWidget>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "analysis/ChartModel.h"
 #include "ui/chart/ChartPicture.h"
-#include "ui/chart/PaneChart.h"
+#include "ui/chart/ChartScene.h"
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPainter;
 class QPushButton;
-class QTableWidget;
-class QVBoxLayout;
 
 namespace quillon {
 
 struct AppContext;
-class PaneView;
+class PaneStack;
+class SidePanel;
 
 // The Chart page: the run table as curves in stacked panes over one frame axis, the column
 // list, the cursor readout, a second run laid over the first and the notes that differ. It only
@@ -47,11 +43,12 @@ class ChartPage : public QWidget {
 
   // Draws the panes, with the compared run when one is shown, into target (a picture, a page).
   void RenderPanes(QPainter& painter, const QRectF& target);
+  // The same drawing as a function for a picture or a run sheet: the scene draws the panes as
+  // they are when it is called.
+  PictureRenderer PanesPicture();
 
   // Puts the cursor on a frame; none hides it.
   void ShowFrame(std::optional<double> frame);
-  // Draws the panes as shown, brought up to date first.
-  PictureRenderer PanesPicture();
   std::optional<double> CursorFrame() const { return cursorFrame_; }
 
  signals:
@@ -67,36 +64,23 @@ class ChartPage : public QWidget {
  private:
   void BuildControls();
   void Rebuild();
-  void BuildColumnList();
-  void BuildPanes();
-  void ShowNotesDifference();
+  // The scene, rebuilt first when the run changed since.
+  const ChartScene& UpToDateScene();
+  void ColumnTicked(size_t index, bool shown);
   void SetCursorFrame(std::optional<double> frame);
   void UpdateReadout();
-  void ZoomTo(FrameRange range);
-  void AlignPanes();
-  void AlignPanesLater();
-  FrameRange WholeRun() const;
-  void ColumnTicked(QListWidgetItem* item);
   const RunTable* Compared() const;
 
   AppContext& context_;
-  ChartModel model_;
+  ChartScene scene_;
   bool stale_ = true;
-  bool alignQueued_ = false;
-  FrameRange shownRange_;
   std::optional<double> cursorFrame_;
-  std::vector<PaneView*> panes_;
 
-  QPushButton* cmdCompare_ = nullptr;
+  QPushButton* cmdCompare_ = nullptr;  // made first: the controls are built when it is there
   QPushButton* cmdClearCompare_ = nullptr;
-  QPushButton* cmdSavePicture_ = nullptr;
   QLabel* lblRuns_ = nullptr;
-  QWidget* paneArea_ = nullptr;
-  QVBoxLayout* paneLayout_ = nullptr;
-  QLabel* lblHint_ = nullptr;
-  QListWidget* lstColumns_ = nullptr;
-  QTableWidget* tblReadout_ = nullptr;
-  QListWidget* lstNotesDifference_ = nullptr;
+  SidePanel* side_ = nullptr;
+  PaneStack* panes_ = nullptr;
 };
 
 }  // namespace quillon

@@ -74,4 +74,13 @@ std::string PictureName(const std::string& runLogPath) {
   return (hasExtension ? runLogPath.substr(0, dot) : runLogPath) + ".png";
 }
 
+FileDialogRequest PictureSaveRequest(const std::string& openedPath) {
+  FileDialogRequest request;
+  request.title = "Picture File to Save...";
+  request.filter = "PNG Picture (*.png)|*.png|PDF Document (*.pdf)|*.pdf";
+  request.promptOverwrite = true;
+  if (!openedPath.empty()) request.proposedName = PictureName(openedPath);
+  return request;
+}
+
 }  // namespace quillon

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileDialogs.h"
+
 class QPainter;
 class QRectF;
 
@@ -18,5 +20,9 @@ void SaveChartPicture(const std::string& path, const PictureRenderer& render);
 
 // The proposed picture name for a run log: its name with ".png" for its extension.
 std::string PictureName(const std::string& runLogPath);
+
+// The save dialog for a picture: the formats SaveChartPicture writes and, when a run log is
+// open (openedPath not empty), its picture name.
+FileDialogRequest PictureSaveRequest(const std::string& openedPath);
 
 }  // namespace quillon
