@@ -100,7 +100,7 @@ void BM_ChartPageRebuild(benchmark::State& state) {
   const bool full = state.range(0) == 1;
   if (full) {
     FillFullRun(app.notes, app.table, reporter);
-    ChartSection(app.settings).SetColumns(ChoiceText(EveryColumn(app.table)));
+    ChartSection(app.settings).SetColumns(EveryColumn(app.table));
   } else {
     ReadSample(app.table, app.notes, reporter);
     ReadSample(app.context.compareRun.table, app.context.compareRun.notes, reporter);

@@ -12,10 +12,10 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtText.h"
+#include "platform/settings/ChartSection.h"
 #include "ui/chart/ColumnList.h"
 #include "ui/chart/PaneStack.h"
 #include "ui/chart/SidePanel.h"
-#include "ui/chart/StoredColumnChoice.h"
 
 namespace quillon {
 namespace {
@@ -91,7 +91,7 @@ void ChartPage::Rebuild() {
   BuildControls();
   stale_ = false;
   const CompareRun& compare = context_.compareRun;
-  const ColumnChoice choice = StoredColumnChoice(context_.settings).Read();
+  const ColumnChoice choice = ChartSection(context_.settings).Columns();
   scene_.ShowRun(BuildChart(context_.runTable, Compared(), choice),
                  compare.Shown() ? std::optional(FileName(compare.path)) : std::nullopt);
   const ChartModel& model = scene_.Model();
@@ -116,7 +116,7 @@ const ChartScene& ChartPage::UpToDateScene() {
 void ChartPage::ColumnTicked(size_t index, bool shown) {
   const std::vector<ChartColumn>& columns = scene_.Model().columns;
   if (index >= columns.size()) return;
-  const ColumnChoice choice = StoredColumnChoice(context_.settings).Tick(columns, index, shown);
+  const ColumnChoice choice = ChartSection(context_.settings).Tick(columns, index, shown);
   scene_.ChangeColumns(BuildChart(context_.runTable, Compared(), choice));
   panes_->Refill(cursorFrame_);
   UpdateReadout();
