@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QStringList>
 #include <filesystem>
 
 #include "core/Version.h"
+#include "platform/qt/QtText.h"
 
 namespace quillon {
 
@@ -25,7 +25,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                QStringLiteral("[FILE.csv]"));
 
   QStringList arguments{QStringLiteral("quillon")};
-  for (const std::string& arg : args) arguments << QFile::decodeName(arg.c_str());
+  for (const std::string& arg : args) arguments << FromPath(arg);
   CommandLine result;
   if (!parser.parse(arguments)) {
     result.action = CommandLine::Action::kUsageError;
@@ -55,7 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     // The bytes as given, not a decoded and re-encoded name: a Latin-1 file name must survive.
     std::string path;
     for (const std::string& arg : args)
-      if (QFile::decodeName(arg.c_str()) == files.front()) path = arg;
+      if (FromPath(arg) == files.front()) path = arg;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     result.runLog = error ? path : absolute.string();

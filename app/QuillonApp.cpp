@@ -1,7 +1,6 @@
 #include "app/QuillonApp.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
 #include <memory>
 

@@ -3,7 +3,6 @@
 // shows the chosen page and saves a picture of the window. Used for the documentation's
 // screenshot.
 #include <QApplication>
-#include <QFile>
 #include <QPixmap>
 #include <QTabBar>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtText.h"
 #include "ui/main/frmMain.h"
 #include "ui/parts/LinkedParts.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   quillon::RunNotes notes;
   quillon::Module1 state;
   quillon::QtMessageBoxes boxes(quillon::ApplicationTitle());
-  GivenFile dialogs(QFile::encodeName(arguments[1]).toStdString());
+  GivenFile dialogs(quillon::ToPath(arguments[1]));
   quillon::SystemClock clock;
   quillon::QtSettingsStore settings;
   quillon::CaptureLog captureLog;

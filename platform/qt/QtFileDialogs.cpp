@@ -1,7 +1,6 @@
 #include "platform/qt/QtFileDialogs.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QRegularExpression>

@@ -1,17 +1,13 @@
 #include "platform/qt/QtSerialDevices.h"
 
-#include <QFile>
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt/QtText.h"
+
 namespace quillon {
-namespace {
-
-std::string Local(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
-}  // namespace
 
 std::map<std::string, std::string> LinksByTarget(const std::string& directory) {
   namespace fs = std::filesystem;
@@ -34,7 +30,7 @@ std::vector<SerialDevice> QtSerialDevices::Present() {
   std::vector<SerialDevice> devices;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
     SerialDevice device;
-    device.systemLocation = Local(info.systemLocation());
+    device.systemLocation = ToPath(info.systemLocation());
     std::error_code error;
     const std::filesystem::path target = std::filesystem::canonical(device.systemLocation, error);
     const auto link = links.find(error ? device.systemLocation : target.string());

@@ -1,7 +1,6 @@
 #include "ui/capture/frmProperties.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -93,59 +92,59 @@ void frmProperties::BuildControls() {
   auto* page = new QWidget;
   tabSettings->addTab(page, QStringLiteral("Properties"));
 
-  fraSettings_ = new QFrame(page);
-  fraSettings_->setObjectName(QStringLiteral("fraSettings"));
-  fraSettings_->setFrameStyle(QFrame::NoFrame);
-  fraSettings_->resize(Twips(5445), Twips(3495 + kDeviceRow));
-  QWidget& frame = *fraSettings_;
+  fraSettings = new QFrame(page);
+  fraSettings->setObjectName(QStringLiteral("fraSettings"));
+  fraSettings->setFrameStyle(QFrame::NoFrame);
+  fraSettings->resize(Twips(5445), Twips(3495 + kDeviceRow));
+  QWidget& frame = *fraSettings;
 
   auto* portLabel = MakeLabel(frame, "Port:", 330, 180);
   portLabel->resize(Twips(495), Twips(315));
-  cboPort_ = MakeList(frame, "cboPort", 900, 150, 1425);
+  cboPort = MakeList(frame, "cboPort", 900, 150, 1425);
   // The serial devices present now, so that a racer need not know which ttyUSB number the
   // adapter got this time; the choice is stored as the chosen port's device.
-  cboDevice_ = MakeList(frame, "cboDevice", 2400, 150, 3015);
-  cboDevice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboDevice_->view()->setTextElideMode(Qt::ElideMiddle);
+  cboDevice = MakeList(frame, "cboDevice", 2400, 150, 3015);
+  cboDevice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboDevice->view()->setTextElideMode(Qt::ElideMiddle);
   // Which device the chosen port stands for, and whether it is there now.
-  lblPortDevice_ = new QLabel(&frame);
-  lblPortDevice_->setObjectName(QStringLiteral("lblPortDevice"));
-  lblPortDevice_->setGeometry(TwipsRect(900, 540, 4515, 315));
-  connect(cboPort_, &QComboBox::currentIndexChanged, this, [this] {
+  lblPortDevice = new QLabel(&frame);
+  lblPortDevice->setObjectName(QStringLiteral("lblPortDevice"));
+  lblPortDevice->setGeometry(TwipsRect(900, 540, 4515, 315));
+  connect(cboPort, &QComboBox::currentIndexChanged, this, [this] {
     PreselectDevice();
     ShowPortDevice();
   });
-  connect(cboDevice_, &QComboBox::currentIndexChanged, this, [this] { ShowPortDevice(); });
+  connect(cboDevice, &QComboBox::currentIndexChanged, this, [this] { ShowPortDevice(); });
 
   QGroupBox* speed = MakeFrame(frame, "Maximum Speed", 180, 630 + kDeviceRow, 2340, 870);
-  cboSpeed_ = MakeList(*speed, "cboSpeed", 375, 330, 1695);
+  cboSpeed = MakeList(*speed, "cboSpeed", 375, 330, 1695);
 
   QGroupBox* preferences =
       MakeFrame(frame, "Connection Preferences", 180, 1635 + kDeviceRow, 2325, 1770);
   MakeLabel(*preferences, "Data Bits:", 180, 375);
-  cboDataBits_ = MakeList(*preferences, "cboDataBits", 1050, 330, 1140);
+  cboDataBits = MakeList(*preferences, "cboDataBits", 1050, 330, 1140);
   MakeLabel(*preferences, "Parity:", 180, 855);
-  cboParity_ = MakeList(*preferences, "cboParity", 1050, 810, 1140);
+  cboParity = MakeList(*preferences, "cboParity", 1050, 810, 1140);
   MakeLabel(*preferences, "Stop Bits:", 180, 1320);
-  cboStopBits_ = MakeList(*preferences, "cboStopBits", 1050, 1260, 1140);
+  cboStopBits = MakeList(*preferences, "cboStopBits", 1050, 1260, 1140);
 
   QGroupBox* echo = MakeFrame(frame, "&Echo", 2595, 630 + kDeviceRow, 1590, 870);
-  optEcho_[0] = MakeOption(*echo, "optEcho0", kEchoCaptions[0], TwipsRect(135, 360, 615, 315));
-  optEcho_[1] = MakeOption(*echo, "optEcho1", kEchoCaptions[1], TwipsRect(795, 420, 555, 195));
+  optEcho[0] = MakeOption(*echo, "optEcho0", kEchoCaptions[0], TwipsRect(135, 360, 615, 315));
+  optEcho[1] = MakeOption(*echo, "optEcho1", kEchoCaptions[1], TwipsRect(795, 420, 555, 195));
 
   QGroupBox* flow = MakeFrame(frame, "&Flow Control", 2595, 1635 + kDeviceRow, 1620, 1770);
   constexpr std::array<int, 4> kTops = {345, 645, 945, 1245};
   constexpr std::array<int, 4> kWidths = {855, 1095, 735, 1155};
-  for (size_t i = 0; i < optFlow_.size(); ++i)
-    optFlow_[i] = MakeOption(*flow, QStringLiteral("optFlow%1").arg(i), kFlowCaptions[i],
-                             TwipsRect(180, kTops[i], kWidths[i], 255));
+  for (size_t i = 0; i < optFlow.size(); ++i)
+    optFlow[i] = MakeOption(*flow, QStringLiteral("optFlow%1").arg(i), kFlowCaptions[i],
+                            TwipsRect(180, kTops[i], kWidths[i], 255));
 
-  for (size_t i = 0; i < optFlow_.size(); ++i)
-    connect(optFlow_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+  for (size_t i = 0; i < optFlow.size(); ++i)
+    connect(optFlow[i], &QRadioButton::toggled, this, [this, i](bool checked) {
       if (checked) optFlow_Click(static_cast<int16_t>(i));
     });
-  for (size_t i = 0; i < optEcho_.size(); ++i)
-    connect(optEcho_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+  for (size_t i = 0; i < optEcho.size(); ++i)
+    connect(optEcho[i], &QRadioButton::toggled, this, [this, i](bool checked) {
       if (checked) optEcho_Click(static_cast<int16_t>(i));
     });
 
@@ -165,45 +164,45 @@ void frmProperties::Form_Load() {
     const QRect area = display->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
-  fraSettings_->move(0, 0);
-  fraSettings_->raise();
+  fraSettings->move(0, 0);
+  fraSettings->raise();
   LoadPropertySettings();
 }
 
 void frmProperties::LoadPropertySettings() {
-  cboPort_->clear();
+  cboPort->clear();
   devices_ =
       context_.serialDevices ? context_.serialDevices->Present() : std::vector<SerialDevice>{};
-  cboDevice_->clear();
+  cboDevice->clear();
   for (const SerialDevice& device : devices_) {
-    cboDevice_->addItem(QString::fromStdString(SerialDeviceEntry(device)));
-    cboDevice_->setItemData(cboDevice_->count() - 1, FromPath(device.path), Qt::ToolTipRole);
+    cboDevice->addItem(QString::fromStdString(SerialDeviceEntry(device)));
+    cboDevice->setItemData(cboDevice->count() - 1, FromPath(device.path), Qt::ToolTipRole);
   }
-  cboDevice_->setEnabled(!devices_.empty());
-  cboDevice_->setPlaceholderText(devices_.empty() ? QStringLiteral("No serial devices present")
-                                                  : QStringLiteral("Serial devices present now"));
-  for (int i = 0; i < kPortEntryCount; ++i) cboPort_->addItem(QString::fromLatin1(PortEntry(i)));
-  Fill(*cboSpeed_, kSpeedEntries);
-  Fill(*cboDataBits_, kDataBitsEntries);
-  Fill(*cboParity_, kParityEntries);
-  Fill(*cboStopBits_, kStopBitsEntries);
+  cboDevice->setEnabled(!devices_.empty());
+  cboDevice->setPlaceholderText(devices_.empty() ? QStringLiteral("No serial devices present")
+                                                 : QStringLiteral("Serial devices present now"));
+  for (int i = 0; i < kPortEntryCount; ++i) cboPort->addItem(QString::fromLatin1(PortEntry(i)));
+  Fill(*cboSpeed, kSpeedEntries);
+  Fill(*cboDataBits, kDataBitsEntries);
+  Fill(*cboParity, kParityEntries);
+  Fill(*cboStopBits, kStopBitsEntries);
 
   const SerialPort& port = connection_.Port();
   const SettingsPreselection chosen = PreselectSettings(port.GetSettingsText());
-  cboSpeed_->setCurrentIndex(IndexOf(*cboSpeed_, chosen.speed));
-  cboParity_->setCurrentIndex(chosen.parityIndex);
-  cboDataBits_->setCurrentIndex(IndexOf(*cboDataBits_, chosen.dataBits));
-  cboStopBits_->setCurrentIndex(IndexOf(*cboStopBits_, chosen.stopBits));
+  cboSpeed->setCurrentIndex(IndexOf(*cboSpeed, chosen.speed));
+  cboParity->setCurrentIndex(chosen.parityIndex);
+  cboDataBits->setCurrentIndex(IndexOf(*cboDataBits, chosen.dataBits));
+  cboStopBits->setCurrentIndex(IndexOf(*cboStopBits, chosen.stopBits));
 
   const int portIndex = port.GetPortNumber() - 1;
-  cboPort_->setCurrentIndex(portIndex >= 0 && portIndex < kPortEntryCount ? portIndex : -1);
+  cboPort->setCurrentIndex(portIndex >= 0 && portIndex < kPortEntryCount ? portIndex : -1);
   PreselectDevice();
   ShowPortDevice();
 
   const int32_t handshaking = port.GetHandshaking();
-  if (handshaking >= 0 && handshaking < static_cast<int32_t>(optFlow_.size()))
-    optFlow_[static_cast<size_t>(handshaking)]->setChecked(true);
-  optEcho_[context_.module1.EchoOn ? 1 : 0]->setChecked(true);
+  if (handshaking >= 0 && handshaking < static_cast<int32_t>(optFlow.size()))
+    optFlow[static_cast<size_t>(handshaking)]->setChecked(true);
+  optEcho[context_.module1.EchoOn ? 1 : 0]->setChecked(true);
 }
 
 void frmProperties::optFlow_Click(int16_t index) { ChosenHandshaking_ = index; }
@@ -212,9 +211,9 @@ void frmProperties::optEcho_Click(int16_t index) { ChosenEcho_ = index == 1; }
 
 void frmProperties::cmdOK_Click() {
   PortChoice choice;
-  choice.portNumber = static_cast<int16_t>(cboPort_->currentIndex() + 1);
-  choice.settingsText = BuildSettingsText(Chosen(*cboSpeed_), Chosen(*cboParity_),
-                                          Chosen(*cboDataBits_), Chosen(*cboStopBits_));
+  choice.portNumber = static_cast<int16_t>(cboPort->currentIndex() + 1);
+  choice.settingsText = BuildSettingsText(Chosen(*cboSpeed), Chosen(*cboParity),
+                                          Chosen(*cboDataBits), Chosen(*cboStopBits));
   choice.handshaking = ChosenHandshaking_;
   choice.echo = ChosenEcho_;
   // Stored first so that the port, reopened below, uses the device; put back if OK fails.
@@ -236,9 +235,9 @@ void frmProperties::cmdOK_Click() {
 void frmProperties::cmdCancel_Click() { reject(); }
 
 void frmProperties::ShowPortDevice() {
-  const int index = cboPort_->currentIndex();
+  const int index = cboPort->currentIndex();
   if (index < 0) {
-    lblPortDevice_->clear();
+    lblPortDevice->clear();
     return;
   }
   const auto number = static_cast<int16_t>(index + 1);
@@ -248,15 +247,15 @@ void frmProperties::ShowPortDevice() {
   const QString state =
       IsPortDevicePresent(device) ? QStringLiteral(" (present)") : QStringLiteral(" (not present)");
   // Long device paths (/dev/serial/by-id/...) lose their middle so the state stays readable.
-  const QFontMetrics metrics(lblPortDevice_->font());
-  const int room = lblPortDevice_->width() - metrics.horizontalAdvance(state);
-  lblPortDevice_->setText(metrics.elidedText(path, Qt::ElideMiddle, room) + state);
-  lblPortDevice_->setToolTip(path + state);
+  const QFontMetrics metrics(lblPortDevice->font());
+  const int room = lblPortDevice->width() - metrics.horizontalAdvance(state);
+  lblPortDevice->setText(metrics.elidedText(path, Qt::ElideMiddle, room) + state);
+  lblPortDevice->setToolTip(path + state);
 }
 
 void frmProperties::PreselectDevice() {
   preselectedDevice_ = -1;
-  if (const int index = cboPort_->currentIndex(); index >= 0) {
+  if (const int index = cboPort->currentIndex(); index >= 0) {
     const std::string device = PortDevice(context_.settings, static_cast<int16_t>(index + 1));
     for (size_t i = 0; i < devices_.size(); ++i)
       if (IsSameDevice(devices_[i], device)) {
@@ -264,14 +263,14 @@ void frmProperties::PreselectDevice() {
         break;
       }
   }
-  const QSignalBlocker quiet(cboDevice_);
-  cboDevice_->setCurrentIndex(preselectedDevice_);
+  const QSignalBlocker quiet(cboDevice);
+  cboDevice->setCurrentIndex(preselectedDevice_);
 }
 
 // The device picked in the list, or empty while the pick is still the one the port stood for
 // (so that OK does not swap a stored /dev/ttyUSB0 for its link unasked).
 std::string frmProperties::ChosenDevice() const {
-  const int index = cboDevice_->currentIndex();
+  const int index = cboDevice->currentIndex();
   if (index < 0 || index == preselectedDevice_ || index >= static_cast<int>(devices_.size()))
     return {};
   return devices_[static_cast<size_t>(index)].path;

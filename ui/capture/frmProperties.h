@@ -45,19 +45,19 @@ class frmProperties : public QDialog {
 
   AppContext& context_;
   PortConnection& connection_;
-  QFrame* fraSettings_ = nullptr;
-  QComboBox* cboPort_ = nullptr;
-  QLabel* lblPortDevice_ = nullptr;
+  QFrame* fraSettings = nullptr;
+  QComboBox* cboPort = nullptr;
+  QLabel* lblPortDevice = nullptr;
   // The devices present when the dialog opened, and which of them the chosen port stood for.
-  QComboBox* cboDevice_ = nullptr;
+  QComboBox* cboDevice = nullptr;
   std::vector<SerialDevice> devices_;
   int preselectedDevice_ = -1;
-  QComboBox* cboSpeed_ = nullptr;
-  QComboBox* cboDataBits_ = nullptr;
-  QComboBox* cboParity_ = nullptr;
-  QComboBox* cboStopBits_ = nullptr;
-  std::array<QRadioButton*, 4> optFlow_{};
-  std::array<QRadioButton*, 2> optEcho_{};
+  QComboBox* cboSpeed = nullptr;
+  QComboBox* cboDataBits = nullptr;
+  QComboBox* cboParity = nullptr;
+  QComboBox* cboStopBits = nullptr;
+  std::array<QRadioButton*, 4> optFlow{};
+  std::array<QRadioButton*, 2> optEcho{};
   int16_t ChosenHandshaking_ = 0;
   bool ChosenEcho_ = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/capture/frmTerminal.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
@@ -67,18 +66,18 @@ QLabel* MakePanel(QStatusBar& bar, const QString& key, const QString& text, cons
 }  // namespace
 
 frmTerminal::frmTerminal(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context), MSComm1_(context.makeSerialPort()) {
+    : QWidget(parent, Qt::Window), context_(context), MSComm1(context.makeSerialPort()) {
   setObjectName(QStringLiteral("frmTerminal"));
   setWindowTitle(QStringLiteral("Capture Log from Scanner"));
   setWindowIcon(CaptureWindowIcon());
   setWindowModality(Qt::ApplicationModal);
   BuildControls();
   resize(Twips(7395), Twips(5115));
-  MSComm1_->SetPortEventHandler([this] { MSComm1_OnComm(); });
+  MSComm1->SetPortEventHandler([this] { MSComm1_OnComm(); });
   Form_Load();
 }
 
-frmTerminal::~frmTerminal() { MSComm1_->SetPortEventHandler({}); }
+frmTerminal::~frmTerminal() { MSComm1->SetPortEventHandler({}); }
 
 void frmTerminal::BuildControls() {
   menuBar_ = new QMenuBar(this);
@@ -86,61 +85,61 @@ void frmTerminal::BuildControls() {
   exit->setObjectName(QStringLiteral("mnuFileExit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  tbrToolBar_ = new QToolBar(this);
-  tbrToolBar_->setObjectName(QStringLiteral("tbrToolBar"));
-  tbrToolBar_->setMovable(false);
-  tbrToolBar_->setIconSize(QSize(16, 16));
-  tbrToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  QAction* properties = tbrToolBar_->addAction(PropertiesIcon(), QString());
+  tbrToolBar = new QToolBar(this);
+  tbrToolBar->setObjectName(QStringLiteral("tbrToolBar"));
+  tbrToolBar->setMovable(false);
+  tbrToolBar->setIconSize(QSize(16, 16));
+  tbrToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  QAction* properties = tbrToolBar->addAction(PropertiesIcon(), QString());
   properties->setObjectName(QStringLiteral("Properties"));
   properties->setToolTip(QStringLiteral("Set Communication Properties..."));
   connect(properties, &QAction::triggered, this, [this] { ShowProperties(); });
 
-  Frame1_ = new QWidget(tbrToolBar_);
-  Frame1_->setObjectName(QStringLiteral("Frame1"));
-  Frame1_->setGeometry(0, Twips(75), Twips(240), Twips(240));
-  imgConnected_ = MakeLamp(*Frame1_, "imgConnected", OpenLampColour());
-  imgNotConnected_ = MakeLamp(*Frame1_, "imgNotConnected", ClosedLampColour());
-  imgNotConnected_->raise();
-  imgConnected_->installEventFilter(this);
-  imgNotConnected_->installEventFilter(this);
+  Frame1 = new QWidget(tbrToolBar);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(0, Twips(75), Twips(240), Twips(240));
+  imgConnected = MakeLamp(*Frame1, "imgConnected", OpenLampColour());
+  imgNotConnected = MakeLamp(*Frame1, "imgNotConnected", ClosedLampColour());
+  imgNotConnected->raise();
+  imgConnected->installEventFilter(this);
+  imgNotConnected->installEventFilter(this);
 
-  txtTerm_ = new QPlainTextEdit(this);
-  txtTerm_->setObjectName(QStringLiteral("txtTerm"));
-  txtTerm_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtTerm = new QPlainTextEdit(this);
+  txtTerm->setObjectName(QStringLiteral("txtTerm"));
+  txtTerm->setLineWrapMode(QPlainTextEdit::NoWrap);
   // A long capture would otherwise keep every block it showed in the undo history.
-  txtTerm_->setUndoRedoEnabled(false);
-  txtTerm_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtTerm_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtTerm->setUndoRedoEnabled(false);
+  txtTerm->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtTerm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Always shown, so laying them out on every added line would only redraw them.
-  StopScrollBarRelayout(*txtTerm_);
+  StopScrollBarRelayout(*txtTerm);
   // The scanner lines its printout up in columns. Its Latin-1 text needs no shaping, which
   // would otherwise be much of laying out each line as a capture scrolls by.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setStyleStrategy(QFont::PreferNoShaping);
-  txtTerm_->setFont(fixed);
-  txtTerm_->installEventFilter(this);
-  txtTerm_->viewport()->installEventFilter(this);
-  textBox_ = std::make_unique<QtTextBox>(*txtTerm_);
+  txtTerm->setFont(fixed);
+  txtTerm->installEventFilter(this);
+  txtTerm->viewport()->installEventFilter(this);
+  textBox_ = std::make_unique<QtTextBox>(*txtTerm);
 
-  sbrStatus_ = new QStatusBar(this);
-  sbrStatus_->setObjectName(QStringLiteral("sbrStatus"));
-  sbrStatus_->setSizeGripEnabled(false);
-  MakePanel(*sbrStatus_, kStatus, "Status:", "Communications Port Status", 2);
-  MakePanel(*sbrStatus_, kSettings, "Settings:", "Communications Port Settings", 2);
-  MakePanel(*sbrStatus_, kConnectTime, "", "Connect Time", 1);
+  sbrStatus = new QStatusBar(this);
+  sbrStatus->setObjectName(QStringLiteral("sbrStatus"));
+  sbrStatus->setSizeGripEnabled(false);
+  MakePanel(*sbrStatus, kStatus, "Status:", "Communications Port Status", 2);
+  MakePanel(*sbrStatus, kSettings, "Settings:", "Communications Port Settings", 2);
+  MakePanel(*sbrStatus, kConnectTime, "", "Connect Time", 1);
   // "17 lines not understood", shown only when the parser failed on some.
-  MakePanel(*sbrStatus_, kUnparsed, "", "", 2)->hide();
+  MakePanel(*sbrStatus, kUnparsed, "", "", 2)->hide();
 
-  Timer1_.setInterval(1000);
-  connect(&Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-  Timer2_.setInterval(2000);
-  connect(&Timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer2.setInterval(2000);
+  connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 }
 
 void frmTerminal::Form_Load() {
   Guard(context_.boxes, "Form_Load(frmTerminal)", [&] {
-    txtTerm_->clear();
+    txtTerm->clear();
     ColourTextBox();
 
     if (const QScreen* display = screen()) {
@@ -158,19 +157,19 @@ void frmTerminal::Form_Load() {
     unparsedShown_ = -1;
     ShowUnparsed();
 
-    ApplyStoredPortSettings(context_.settings, *MSComm1_);
-    if (!MSComm1_->IsOpen()) mnuOpen_Click();
+    ApplyStoredPortSettings(context_.settings, *MSComm1);
+    if (!MSComm1->IsOpen()) mnuOpen_Click();
   });
 }
 
 // Blue text, as the scanner's printout has always shown, in a shade that reads on the box's
 // background in light and dark themes alike.
 void frmTerminal::ColourTextBox() {
-  QPalette colours = txtTerm_->palette();
+  QPalette colours = txtTerm->palette();
   const QColor background = palette().color(QPalette::Base);
   colours.setColor(QPalette::Base, background);
   colours.setColor(QPalette::Text, ReadableColour(Qt::blue, background));
-  txtTerm_->setPalette(colours);
+  txtTerm->setPalette(colours);
 }
 
 void frmTerminal::changeEvent(QEvent* event) {
@@ -188,8 +187,8 @@ void frmTerminal::resizeEvent(QResizeEvent* event) {
 void frmTerminal::PlaceBars() {
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, width(), menuHeight);
-  tbrToolBar_->setGeometry(0, menuHeight, width(), Twips(390));
-  sbrStatus_->setGeometry(0, height() - Twips(315), width(), Twips(315));
+  tbrToolBar->setGeometry(0, menuHeight, width(), Twips(390));
+  sbrStatus->setGeometry(0, height() - Twips(315), width(), Twips(315));
 }
 
 void frmTerminal::Form_Resize() {
@@ -197,10 +196,10 @@ void frmTerminal::Form_Resize() {
     const int innerTop = menuBar_->height();
     const int innerWidth = width();
     const int innerHeight = height() - innerTop;
-    const int textHeight = innerHeight - sbrStatus_->height() - tbrToolBar_->height();
+    const int textHeight = innerHeight - sbrStatus->height() - tbrToolBar->height();
     if (textHeight < 0) throw Failure::InvalidArgument();
-    txtTerm_->setGeometry(0, innerTop + tbrToolBar_->height(), innerWidth, textHeight);
-    Frame1_->move(innerWidth - Frame1_->width() * 3 / 2, Frame1_->y());
+    txtTerm->setGeometry(0, innerTop + tbrToolBar->height(), innerWidth, textHeight);
+    Frame1->move(innerWidth - Frame1->width() * 3 / 2, Frame1->y());
   });
 }
 
@@ -212,7 +211,7 @@ void frmTerminal::closeEvent(QCloseEvent* event) {
 void frmTerminal::Form_Unload() {
   reconnect_.Stop();
   Guard(context_.boxes, "Form_Unload(frmTerminal)", [&] {
-    if (MSComm1_->IsOpen()) mnuOpen_Click();
+    if (MSComm1->IsOpen()) mnuOpen_Click();
   });
   // Also after Cancel in a port error box left it open: the next capture starts a fresh log.
   context_.captureLog.Close();
@@ -226,7 +225,7 @@ void frmTerminal::TogglePortForDialog() { RunToggle(true); }
 void frmTerminal::RunToggle(bool failureToCaller) {
   // Whoever opens or closes the port now decides; the watch for a lost device ends.
   reconnect_.Stop();
-  SerialPort& port = *MSComm1_;
+  SerialPort& port = *MSComm1;
   if (failureToCaller)
     port.SetOpen(!port.IsOpen());
   else
@@ -243,7 +242,7 @@ void frmTerminal::RunToggle(bool failureToCaller) {
 }
 
 void frmTerminal::ShowPortState() {
-  if (MSComm1_->IsOpen() == shownOpen_) return;
+  if (MSComm1->IsOpen() == shownOpen_) return;
   if (shownOpen_)
     ShowPortClosed();
   else
@@ -251,14 +250,14 @@ void frmTerminal::ShowPortState() {
 }
 
 void frmTerminal::ShowPortOpen() {
-  imgConnected_->raise();
+  imgConnected->raise();
   shownOpen_ = true;
-  SetPanel(kSettings, "Settings: " + QString::fromLatin1(MSComm1_->GetSettingsText()));
+  SetPanel(kSettings, "Settings: " + QString::fromLatin1(MSComm1->GetSettingsText()));
   StartConnectTimer();
 }
 
 void frmTerminal::ShowPortClosed() {
-  imgNotConnected_->raise();
+  imgNotConnected->raise();
   shownOpen_ = false;
   SetPanel(kSettings, QStringLiteral("Settings: "));
   StopConnectTimer();
@@ -266,11 +265,11 @@ void frmTerminal::ShowPortClosed() {
 
 void frmTerminal::StartConnectTimer() {
   ConnectStart_ = context_.clock.ElapsedMs();
-  Timer1_.start();
+  Timer1.start();
 }
 
 void frmTerminal::StopConnectTimer() {
-  Timer1_.stop();
+  Timer1.stop();
   SetPanel(kConnectTime, QString());
 }
 
@@ -281,10 +280,10 @@ void frmTerminal::Timer1_Timer() {
 
 void frmTerminal::Timer2_Timer() {
   SetPanel(kStatus, QStringLiteral("Status: "));
-  Timer2_.stop();
+  Timer2.stop();
 }
 
-void frmTerminal::MSComm1_OnComm() { notifications_.Deliver(MSComm1_->GetEventCode()); }
+void frmTerminal::MSComm1_OnComm() { notifications_.Deliver(MSComm1->GetEventCode()); }
 
 void frmTerminal::HandleNotification(int code) {
   Guard(context_.boxes, "MSComm1_OnComm(frmTerminal)", [&] {
@@ -294,18 +293,18 @@ void frmTerminal::HandleNotification(int code) {
     }
     const NotificationTexts texts = TextsForEvent(code);
     if (code == SerialPort::kReceive) {
-      AppendReceivedText(MakeAssembly(), MSComm1_->ReadInput());
+      AppendReceivedText(MakeAssembly(), MSComm1->ReadInput());
       ShowUnparsed();
     }
 
     if (!texts.eventText.empty()) {
       SetPanel(kStatus, "Status: " + QString::fromLatin1(texts.eventText));
-      Timer2_.start();
+      Timer2.start();
     } else if (!texts.errorText.empty()) {
       SetPanel(kStatus, "Status: " + QString::fromLatin1(texts.errorText));
       context_.boxes.Beep();
-      if (!context_.boxes.AskOkCancel(kErrorBoxTitle, texts.errorText)) MSComm1_->SetOpen(false);
-      Timer2_.start();
+      if (!context_.boxes.AskOkCancel(kErrorBoxTitle, texts.errorText)) MSComm1->SetOpen(false);
+      Timer2.start();
     }
   });
   // After Cancel, or when the port closed itself, the lamps must not go on showing it open.
@@ -318,9 +317,9 @@ void frmTerminal::PortWentAway() {
   ShowPortState();
   EndPendingLine(MakeAssembly());
   ShowUnparsed();
-  const std::string text = PortWentAwayText(MSComm1_->GetPortNumber(), MSComm1_->GetDevice());
+  const std::string text = PortWentAwayText(MSComm1->GetPortNumber(), MSComm1->GetDevice());
   SetPanel(kStatus, QStringLiteral("Status: Port lost"));
-  Timer2_.stop();  // the panel says so until the port is back
+  Timer2.stop();  // the panel says so until the port is back
   reconnect_.Watch();
   context_.boxes.Warning(text);
 }
@@ -334,12 +333,12 @@ void frmTerminal::ShowUnparsed() {
   const int count = unparsed_.Count();
   if (count == unparsedShown_) return;
   unparsedShown_ = count;
-  auto* panel = sbrStatus_->findChild<QLabel*>(kUnparsed);
+  auto* panel = sbrStatus->findChild<QLabel*>(kUnparsed);
   QString tip = QStringLiteral("Raw capture log: %1\nDouble-click to read it in again.")
                     .arg(FromPath(context_.captureLogPath));
   if (count == 0) {
     panel->hide();
-    txtTerm_->setToolTip(tip);
+    txtTerm->setToolTip(tip);
     return;
   }
   const QString listing = QString::fromLatin1(UnparsedListing(unparsed_));
@@ -349,7 +348,7 @@ void frmTerminal::ShowUnparsed() {
   panel->show();
   tip += "\n\n" + countText + ":\n" + listing;
   // Received noise may look like markup: the tip is always shown as the plain text it is.
-  txtTerm_->setToolTip(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
+  txtTerm->setToolTip(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap));
 }
 
 void frmTerminal::ShowProperties() {
@@ -359,21 +358,21 @@ void frmTerminal::ShowProperties() {
 }
 
 bool frmTerminal::txtTerm_KeyPress(const QKeyEvent& event) {
-  if (!MSComm1_->IsOpen()) return false;
+  if (!MSComm1->IsOpen()) return false;
   const std::string bytes = TypedBytes(event);
   if (bytes.empty()) return false;
   WarnOnFailure(context_.boxes, [&] {
-    for (const char byte : bytes) MSComm1_->SendText(byte);
+    for (const char byte : bytes) MSComm1->SendText(byte);
   });
   if (context_.module1.EchoOn) return false;
-  txtTerm_->moveCursor(QTextCursor::End);
+  txtTerm->moveCursor(QTextCursor::End);
   return true;
 }
 
 void frmTerminal::txtTerm_DblClick() {
   if (context_.captureLog.CaptureLogOpen) return;
   context_.boxes.Show(ApplicationTitle(), "Reading in from Log File");
-  if (MSComm1_->IsOpen()) mnuOpen_Click();
+  if (MSComm1->IsOpen()) mnuOpen_Click();
   reconnect_.Stop();  // the replay reads the log, not the port
   unparsed_.Clear();  // a parse of its own: its first failure shows a box again
   unparsedShown_ = -1;
@@ -382,13 +381,13 @@ void frmTerminal::txtTerm_DblClick() {
 }
 
 bool frmTerminal::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtTerm_ && event->type() == QEvent::KeyPress)
+  if (watched == txtTerm && event->type() == QEvent::KeyPress)
     return txtTerm_KeyPress(static_cast<const QKeyEvent&>(*event));
-  if (watched == txtTerm_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == txtTerm->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     txtTerm_DblClick();
     return true;
   }
-  if ((watched == imgConnected_ || watched == imgNotConnected_) &&
+  if ((watched == imgConnected || watched == imgNotConnected) &&
       event->type() == QEvent::MouseButtonRelease &&
       static_cast<const QMouseEvent&>(*event).button() == Qt::LeftButton) {
     mnuOpen_Click();
@@ -403,16 +402,16 @@ Assembly frmTerminal::MakeAssembly() {
 }
 
 void frmTerminal::SetPanel(const QString& key, const QString& text) {
-  if (auto* panel = sbrStatus_->findChild<QLabel*>(key)) panel->setText(text);
+  if (auto* panel = sbrStatus->findChild<QLabel*>(key)) panel->setText(text);
 }
 
 QString frmTerminal::PanelText(const QString& key) const {
-  const auto* panel = sbrStatus_->findChild<QLabel*>(key);
+  const auto* panel = sbrStatus->findChild<QLabel*>(key);
   return panel != nullptr ? panel->text() : QString();
 }
 
 bool frmTerminal::GreenLampInFront() const {
-  return !Frame1_->children().isEmpty() && Frame1_->children().constLast() == imgConnected_;
+  return !Frame1->children().isEmpty() && Frame1->children().constLast() == imgConnected;
 }
 
 }  // namespace quillon

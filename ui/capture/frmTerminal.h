@@ -52,17 +52,17 @@ class frmTerminal : public QWidget, public PortConnection {
   bool txtTerm_KeyPress(const QKeyEvent& event);
 
   // PortConnection, for the settings dialog.
-  SerialPort& Port() override { return *MSComm1_; }
+  SerialPort& Port() override { return *MSComm1; }
   void TogglePortForDialog() override;
   void ShowPortState() override;
 
   // What the window shows, for the tests.
   QString PanelText(const QString& key) const;
   bool GreenLampInFront() const;
-  QPlainTextEdit& TextBoxWidget() const { return *txtTerm_; }
+  QPlainTextEdit& TextBoxWidget() const { return *txtTerm; }
   QtTextBox& TextBox() const { return *textBox_; }
-  bool ConnectClockRunning() const { return Timer1_.isActive(); }
-  bool StatusResetPending() const { return Timer2_.isActive(); }
+  bool ConnectClockRunning() const { return Timer1.isActive(); }
+  bool StatusResetPending() const { return Timer2.isActive(); }
   bool WatchingForReconnect() const { return reconnect_.Watching(); }
 
  protected:
@@ -86,23 +86,23 @@ class frmTerminal : public QWidget, public PortConnection {
   Assembly MakeAssembly();
 
   AppContext& context_;
-  std::unique_ptr<SerialPort> MSComm1_;
+  std::unique_ptr<SerialPort> MSComm1;
   QMenuBar* menuBar_ = nullptr;
-  QToolBar* tbrToolBar_ = nullptr;
-  QWidget* Frame1_ = nullptr;
-  QLabel* imgConnected_ = nullptr;
-  QLabel* imgNotConnected_ = nullptr;
-  QPlainTextEdit* txtTerm_ = nullptr;
+  QToolBar* tbrToolBar = nullptr;
+  QWidget* Frame1 = nullptr;
+  QLabel* imgConnected = nullptr;
+  QLabel* imgNotConnected = nullptr;
+  QPlainTextEdit* txtTerm = nullptr;
   std::unique_ptr<QtTextBox> textBox_;
-  QStatusBar* sbrStatus_ = nullptr;
-  QTimer Timer1_;
-  QTimer Timer2_;
+  QStatusBar* sbrStatus = nullptr;
+  QTimer Timer1;
+  QTimer Timer2;
   int64_t ConnectStart_ = 0;  // Clock::ElapsedMs at the opening
   bool shownOpen_ = false;    // which lamp is in front
   NotificationQueue notifications_{[this](int code) { HandleNotification(code); }};
   UnparsedLines unparsed_;
   int unparsedShown_ = -1;  // the count the status bar shows; -1 before the first
-  PortReconnect reconnect_{*MSComm1_, [this] { Reconnected(); }};
+  PortReconnect reconnect_{*MSComm1, [this] { Reconnected(); }};
 };
 
 }  // namespace quillon

@@ -16,35 +16,38 @@
 #include "ui/chart/ColumnList.h"
 #include "ui/chart/PaneStack.h"
 #include "ui/chart/SidePanel.h"
+#include "ui/common/ControlName.h"
 
 namespace quillon {
 namespace {
 
 QString FileName(const std::string& path) { return QFileInfo(FromPath(path)).fileName(); }
 
-void Name(QObject& control, const char* name) { control.setObjectName(QString::fromLatin1(name)); }
-
 }  // namespace
 
 ChartPage::ChartPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
 
+// The pane stack reads the scene until it is gone: it goes first, not with the other children
+// after the scene.
+ChartPage::~ChartPage() { delete panes_; }
+
 void ChartPage::BuildControls() {
-  if (cmdCompare_ != nullptr) return;
-  cmdCompare_ = new QPushButton(QStringLiteral("Compare…"), this);
-  cmdClearCompare_ = new QPushButton(QStringLiteral("Clear compare"), this);
+  if (cmdCompare != nullptr) return;
+  cmdCompare = new QPushButton(QStringLiteral("Compare…"), this);
+  cmdClearCompare = new QPushButton(QStringLiteral("Clear compare"), this);
   auto* cmdSavePicture = new QPushButton(QStringLiteral("Save picture…"), this);
-  lblRuns_ = new QLabel(this);
+  lblRuns = new QLabel(this);
   side_ = new SidePanel(this);  // before the panes: Tab reaches it first
   panes_ = new PaneStack(scene_, this);
-  Name(*cmdCompare_, "cmdCompare");
-  Name(*cmdClearCompare_, "cmdClearCompare");
+  Name(*cmdCompare, "cmdCompare");
+  Name(*cmdClearCompare, "cmdClearCompare");
   Name(*cmdSavePicture, "cmdSavePicture");
-  Name(*lblRuns_, "lblRuns");
+  Name(*lblRuns, "lblRuns");
 
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {cmdCompare_, cmdClearCompare_, cmdSavePicture})
+  for (QPushButton* button : {cmdCompare, cmdClearCompare, cmdSavePicture})
     buttons->addWidget(button);
-  buttons->addWidget(lblRuns_, 1);
+  buttons->addWidget(lblRuns, 1);
 
   auto* body = new QHBoxLayout;
   body->addWidget(panes_, 1);
@@ -55,8 +58,8 @@ void ChartPage::BuildControls() {
   page->addLayout(buttons);
   page->addLayout(body, 1);
 
-  connect(cmdCompare_, &QPushButton::clicked, this, &ChartPage::cmdCompare_Click);
-  connect(cmdClearCompare_, &QPushButton::clicked, this, &ChartPage::cmdClearCompare_Click);
+  connect(cmdCompare, &QPushButton::clicked, this, &ChartPage::cmdCompare_Click);
+  connect(cmdClearCompare, &QPushButton::clicked, this, &ChartPage::cmdClearCompare_Click);
   connect(cmdSavePicture, &QPushButton::clicked, this, &ChartPage::cmdSavePicture_Click);
   connect(&side_->Columns(), &ColumnList::Ticked, this, &ChartPage::ColumnTicked);
   connect(panes_, &PaneStack::FrameHovered, this, [this](double frame) { SetCursorFrame(frame); });
@@ -101,9 +104,9 @@ void ChartPage::Rebuild() {
   panes_->Refill(cursorFrame_);
   side_->ShowNotesDifference(context_.runNotes, compare.Shown() ? &compare.notes : nullptr);
 
-  cmdClearCompare_->setEnabled(compare.Shown());
-  lblRuns_->setText(compare.Shown() ? QStringLiteral("Dashed: ") + FileName(compare.path)
-                                    : QString());
+  cmdClearCompare->setEnabled(compare.Shown());
+  lblRuns->setText(compare.Shown() ? QStringLiteral("Dashed: ") + FileName(compare.path)
+                                   : QString());
   side_->Readout().ShowCompareColumns(compare.Shown());
   UpdateReadout();
 }

@@ -28,6 +28,7 @@ class ChartPage : public QWidget {
 
  public:
   explicit ChartPage(AppContext& context, QWidget* parent = nullptr);
+  ~ChartPage() override;
 
   // The run table (or the compared run) changed: the page is rebuilt, at once when shown,
   // otherwise when it is next shown.
@@ -76,9 +77,9 @@ class ChartPage : public QWidget {
   bool stale_ = true;
   std::optional<double> cursorFrame_;
 
-  QPushButton* cmdCompare_ = nullptr;  // made first: the controls are built when it is there
-  QPushButton* cmdClearCompare_ = nullptr;
-  QLabel* lblRuns_ = nullptr;
+  QPushButton* cmdCompare = nullptr;  // made first: the controls are built when it is there
+  QPushButton* cmdClearCompare = nullptr;
+  QLabel* lblRuns = nullptr;
   SidePanel* side_ = nullptr;
   PaneStack* panes_ = nullptr;
 };

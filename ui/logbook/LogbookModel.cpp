@@ -1,7 +1,6 @@
 #include "ui/logbook/LogbookModel.h"
 
 #include <QColor>
-#include <QFile>
 #include <QSize>
 #include <cmath>
 #include <limits>

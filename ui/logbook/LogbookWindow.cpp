@@ -1,7 +1,6 @@
 #include "ui/logbook/LogbookWindow.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -25,6 +25,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/SansSerifFont.h"
 #include "ui/capture/frmTerminal.h"
+#include "ui/common/ControlName.h"
 #include "ui/common/NoteMoment.h"
 #include "ui/common/Twips.h"
 #include "ui/main/FillHelp.h"
@@ -42,8 +43,6 @@ constexpr double kSmallButtonPoints = 9.75;
 constexpr int kCapturePollMs = 500;
 constexpr int kHelpListTop = 240;
 constexpr int kHelpListMargin = 120;
-
-void Name(QObject& control, const char* name) { control.setObjectName(QString::fromLatin1(name)); }
 
 // Sizes follow the window in one dimension at a time; positions never change.
 void SetWidth(QWidget& control, int twips) {

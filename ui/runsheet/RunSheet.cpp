@@ -1,7 +1,6 @@
 #include "ui/runsheet/RunSheet.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
