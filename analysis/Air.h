@@ -4,6 +4,11 @@
 
 namespace quillon {
 
+inline constexpr double kHpaPerInHg = 33.8639;
+inline constexpr double kMetresPerFoot = 0.3048;
+
+inline double CelsiusOf(double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
+
 // The air of a pass as the weather notes keep it: °F, relative humidity in %, the barometer in
 // inHg as read at the track (station) or as a weather service gives it (corrected to sea
 // level), and the track's elevation in feet.
@@ -14,11 +19,6 @@ struct Weather {
   bool baroCorrected = false;
   std::optional<double> elevationFt;
 };
-
-inline constexpr double kHpaPerInHg = 33.8639;
-inline constexpr double kMetresPerFoot = 0.3048;
-
-inline double CelsiusOf(double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
 
 // Water vapour pressure in hPa: the saturation pressure es = 6.11·10^(7.5·T/(237.7+T)) at the
 // temperature T (°C), times the relative humidity.

@@ -11,6 +11,9 @@ struct PassInAir {
   double et = 0;
 };
 
+// The rule of thumb for too few passes: 1 % of the elapsed time per 1,000 ft.
+inline constexpr double kFallbackFractionPerThousandFt = 0.01;
+
 // The elapsed time expected in the air now, from the car's own passes.
 struct EtPrediction {
   double et = 0;
@@ -21,9 +24,6 @@ struct EtPrediction {
   std::optional<double> spread;  // standard deviation of the fit's residuals (n − 2)
   bool fitted = false;
 };
-
-// The rule of thumb for too few passes: 1 % of the elapsed time per 1,000 ft.
-inline constexpr double kFallbackFractionPerThousandFt = 0.01;
 
 // Fits the elapsed time against density altitude over passes by least squares and reads the
 // line at densityAltitudeFt. With fewer than 3 passes, or all in the same air, it moves the

@@ -31,18 +31,30 @@ QuillonApp::QuillonApp()
   context_.laterParts = [this] { return LoadedLaterParts(); };
 }
 
+std::string QuillonApp::LaterPartsPath() {
+  return LaterPartsModulePath(ToPath(QCoreApplication::applicationDirPath()),
+                              QUILLON_INSTALLED_BINDIR, QUILLON_INSTALLED_LATER_PARTS);
+}
+
 LaterParts* QuillonApp::LoadedLaterParts() {
   if (laterPartsTried_) return laterParts_;
   laterPartsTried_ = true;
-  const std::string path =
-      LaterPartsModulePath(ToPath(QCoreApplication::applicationDirPath()), QUILLON_INSTALLED_BINDIR,
-                           QUILLON_INSTALLED_LATER_PARTS);
   try {
-    laterParts_ = &LoadLaterParts(path);
+    laterParts_ = &LoadLaterParts(LaterPartsPath());
   } catch (const Failure& failure) {
     boxes_.Warning(failure.Description());
   }
   return laterParts_;
+}
+
+void QuillonApp::PreloadLaterParts() {
+  if (laterPartsTried_) return;
+  try {
+    laterParts_ = &LoadLaterParts(LaterPartsPath());
+    laterPartsTried_ = true;
+  } catch (const Failure&) {
+    // Said on first use, when the racer asks for what is missing.
+  }
 }
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/AppContext.h"
 #include "capture/CaptureLog.h"
 #include "core/Module1.h"
@@ -21,12 +23,16 @@ class QuillonApp {
   QuillonApp();
   void Show() { mainWindow_.show(); }
   QWidget& MainWindow() { return mainWindow_; }
+  // Loads the later parts ahead of their first use, so that the first look at the Chart page
+  // does not wait for them; a module that cannot be loaded is left for that first use to report.
+  void PreloadLaterParts();
   // The run log named on the command line, opened as the Open command would.
   void OpenRunLog(const std::string& path) { mainWindow_.OpenRunLog(path); }
 
  private:
   // Loaded on the first call; a module that cannot be loaded is reported once.
   LaterParts* LoadedLaterParts();
+  static std::string LaterPartsPath();
 
   RunTable runTable_;
   RunNotes runNotes_;

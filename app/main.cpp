@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <csignal>
 #include <iostream>
 
@@ -9,6 +10,8 @@
 #include "core/AppTitle.h"
 
 namespace {
+
+constexpr int kPreloadDelayMs = 250;
 
 // The desktop entry's icon, drawn at each size the theme installs.
 QIcon ApplicationIcon() {
@@ -42,9 +45,14 @@ int main(int argc, char* argv[]) {
   quillon::QuillonApp quillon;
   quillon.Show();
   // Handing the window system the icon's four sizes means decoding them, which would hold the
-  // first frame back by about 2 ms; the icon follows as soon as the window has drawn.
-  quillon::AfterFirstPaint(quillon.MainWindow(),
-                           [] { QApplication::setWindowIcon(ApplicationIcon()); });
+  // first frame back by about 2 ms; the icon follows as soon as the window has drawn. The chart,
+  // logbook and print libraries take longer still to load: they follow a moment later, once that
+  // frame is surely on the screen, so that the first look at the Chart page need not wait.
+  quillon::AfterFirstPaint(quillon.MainWindow(), [&quillon] {
+    QApplication::setWindowIcon(ApplicationIcon());
+    QTimer::singleShot(kPreloadDelayMs, &quillon.MainWindow(),
+                       [&quillon] { quillon.PreloadLaterParts(); });
+  });
   if (!commandLine.runLog.empty()) quillon.OpenRunLog(commandLine.runLog);
   return QApplication::exec();
 }
