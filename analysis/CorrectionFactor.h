@@ -8,8 +8,8 @@ namespace quillon {
 
 // The standard air a time is corrected to.
 enum class CorrectionStandard {
-  kSaeJ1349,  // "SAE J1349", the default
-  kStdJ607,   // "STD (J607)"
+  kSaeJ1349 = 0,  // "SAE J1349", the default
+  kStdJ607 = 1,   // "STD (J607)"
 };
 
 const char* StandardName(CorrectionStandard standard);

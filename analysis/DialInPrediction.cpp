@@ -5,7 +5,7 @@
 namespace quillon {
 
 std::optional<EtPrediction> PredictEt(const std::vector<PassInAir>& passes,
-                                      double densityAltitudeFt) {
+                                      double densityAltitudeFt, double fallbackFraction) {
   if (passes.empty()) return std::nullopt;
   const double n = static_cast<double>(passes.size());
   double meanAir = 0, meanEt = 0;
@@ -24,7 +24,7 @@ std::optional<EtPrediction> PredictEt(const std::vector<PassInAir>& passes,
   // A thousandth of a foot squared over every pass: no spread in the air to fit against.
   if (passes.size() < 3 || airSpread < 1e-3) {
     const PassInAir& newest = passes.back();
-    prediction.slopePerThousandFt = newest.et * kFallbackFractionPerThousandFt;
+    prediction.slopePerThousandFt = newest.et * fallbackFraction;
     prediction.et = newest.et + prediction.slopePerThousandFt *
                                     (densityAltitudeFt - newest.densityAltitudeFt) / 1000;
     return prediction;

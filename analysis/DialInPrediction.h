@@ -27,8 +27,10 @@ struct EtPrediction {
 
 // Fits the elapsed time against density altitude over passes by least squares and reads the
 // line at densityAltitudeFt. With fewer than 3 passes, or all in the same air, it moves the
-// newest pass (the last) by the rule of thumb instead. None without passes.
+// newest pass (the last) by fallbackFraction of its figure per 1,000 ft instead: the rule of
+// thumb for a time, its negative for a speed, which falls as the air thins. None without passes.
 std::optional<EtPrediction> PredictEt(const std::vector<PassInAir>& passes,
-                                      double densityAltitudeFt);
+                                      double densityAltitudeFt,
+                                      double fallbackFraction = kFallbackFractionPerThousandFt);
 
 }  // namespace quillon

@@ -23,6 +23,11 @@ const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns() {
       {"1000'", true, Better::kLower},
       {"1/4", true, Better::kLower},
       {"1/4 MPH", true, Better::kHigher},
+      {"DA (ft)", true, Better::kNeither},
+      {"CF", true, Better::kNeither},
+      {"1/4 corr", true, Better::kLower},
+      {"1/4 MPH corr", true, Better::kHigher},
+      {"1/8 corr", true, Better::kLower},
       {"Peak BOOST", true, Better::kNeither},
       {"Peak RPM", true, Better::kNeither},
       {"Max KNK#", true, Better::kLower},
@@ -90,15 +95,68 @@ std::optional<double> PeakOf(const RunSummary& run, int column) {
   }
 }
 
-}  // namespace
-
-std::string LogbookText(const RunSummary& run, int column) {
-  if (const std::string* note = NoteOf(run, column)) return *note;
-  const std::optional<double> peak = PeakOf(run, column);
-  return peak ? NumberText(*peak) : std::string();
+// A time slip figure moved to the standard's air; none without the figure or the air.
+std::optional<double> Corrected(const std::string& figure, bool speed,
+                                std::optional<double> correctionFactor) {
+  if (!correctionFactor) return std::nullopt;
+  const std::optional<double> value = CellValue(figure);
+  if (!value || *value <= 0) return std::nullopt;
+  return speed ? CorrectedMph(*value, *correctionFactor) : CorrectedEt(*value, *correctionFactor);
 }
 
-std::optional<double> LogbookValue(const RunSummary& run, int column) {
+std::optional<double> WorkedOut(const RunSummary& run, int column, CorrectionStandard standard) {
+  const std::optional<double> factor = run.CorrectionFactorFor(standard);
+  switch (column) {
+    case kLogDensityAltitude:
+      return run.densityAltitudeFt;
+    case kLogCorrectionFactor:
+      return factor;
+    case kLogQuarterCorrected:
+      return Corrected(run.quarter, false, factor);
+    case kLogQuarterMphCorrected:
+      return Corrected(run.quarterMph, true, factor);
+    case kLog8thCorrected:
+      return Corrected(run.eighth, false, factor);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string Fixed(double value, int decimals) {
+  char buffer[48];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+int DecimalsOf(int column) {
+  switch (column) {
+    case kLogDensityAltitude:
+      return 0;
+    case kLogCorrectionFactor:
+      return 4;
+    case kLogQuarterMphCorrected:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+}  // namespace
+
+bool ByStandard(int column) {
+  return column == kLogCorrectionFactor || column == kLogQuarterCorrected ||
+         column == kLogQuarterMphCorrected || column == kLog8thCorrected;
+}
+
+std::string LogbookText(const RunSummary& run, int column, CorrectionStandard standard) {
+  if (const std::string* note = NoteOf(run, column)) return *note;
+  if (const std::optional<double> peak = PeakOf(run, column)) return NumberText(*peak);
+  const std::optional<double> figure = WorkedOut(run, column, standard);
+  return figure ? Fixed(*figure, DecimalsOf(column)) : std::string();
+}
+
+std::optional<double> LogbookValue(const RunSummary& run, int column, CorrectionStandard standard) {
   switch (column) {
     case kLogDate:
       return RunMoment(run.date, run.time);
@@ -115,7 +173,8 @@ std::optional<double> LogbookValue(const RunSummary& run, int column) {
       break;
   }
   if (const std::string* note = NoteOf(run, column)) return CellValue(*note);
-  return PeakOf(run, column);
+  if (const std::optional<double> peak = PeakOf(run, column)) return peak;
+  return WorkedOut(run, column, standard);
 }
 
 std::string NumberText(double value) {

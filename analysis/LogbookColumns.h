@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "analysis/CorrectionFactor.h"
+
 namespace quillon {
 
 struct RunSummary;
@@ -23,6 +25,11 @@ enum LogbookColumn {
   kLog1000ft,
   kLogQuarter,
   kLogQuarterMph,
+  kLogDensityAltitude,
+  kLogCorrectionFactor,
+  kLogQuarterCorrected,
+  kLogQuarterMphCorrected,
+  kLog8thCorrected,
   kLogPeakBoost,
   kLogPeakRpm,
   kLogKnockRetard,
@@ -43,13 +50,18 @@ struct LogbookColumnDef {
 
 const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns();
 
-// The text a cell shows: the note as written, a peak as its shortest exact number.
-std::string LogbookText(const RunSummary& run, int column);
+// Whether a column's figures depend on the correction standard chosen.
+bool ByStandard(int column);
+
+// The text a cell shows: the note as written, a peak as its shortest exact number, the air and
+// corrected figures rounded as a time slip shows them (2996 ft, CF 1.0439, 11.336 s, 119.70 mph).
+std::string LogbookText(const RunSummary& run, int column, CorrectionStandard standard);
 
 // The number a cell stands for, for sorting and sums: note texts read as CellValue does, the
-// date as the moment of the run (date and time), the time as seconds since midnight, peaks as
-// they are. None for texts (car, calibration, file) and for a cell without a number.
-std::optional<double> LogbookValue(const RunSummary& run, int column);
+// date as the moment of the run (date and time), the time as seconds since midnight, peaks and
+// worked-out figures as they are. None for texts (car, calibration, file) and for a cell
+// without a number.
+std::optional<double> LogbookValue(const RunSummary& run, int column, CorrectionStandard standard);
 
 // The shortest text that reads back as exactly value, with a point ("13.04", "6120", "-0.5").
 std::string NumberText(double value);

@@ -6,7 +6,7 @@
 
 namespace quillon {
 
-std::string LogbookCsv(const std::vector<const RunSummary*>& rows) {
+std::string LogbookCsv(const std::vector<const RunSummary*>& rows, CorrectionStandard standard) {
   std::string text;
   for (int column = 0; column < kLogColumnCount; ++column) {
     if (column > 0) text.push_back(',');
@@ -16,7 +16,7 @@ std::string LogbookCsv(const std::vector<const RunSummary*>& rows) {
   for (const RunSummary* run : rows) {
     for (int column = 0; column < kLogColumnCount; ++column) {
       if (column > 0) text.push_back(',');
-      AppendField(text, LogbookText(*run, column));
+      AppendField(text, LogbookText(*run, column, standard));
     }
     text += "\r\n";
   }

@@ -4,7 +4,8 @@
 
 namespace quillon {
 
-std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const RunSummary*>& rows) {
+std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const RunSummary*>& rows,
+                                                       CorrectionStandard standard) {
   std::array<ColumnStats, kLogColumnCount> stats{};
   for (int column = 0; column < kLogColumnCount; ++column) {
     const LogbookColumnDef& def = LogbookColumns()[static_cast<size_t>(column)];
@@ -13,7 +14,7 @@ std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const R
     double sum = 0;
     for (const RunSummary* run : rows) {
       if (!run->isRunLog) continue;
-      const std::optional<double> value = LogbookValue(*run, column);
+      const std::optional<double> value = LogbookValue(*run, column, standard);
       if (!value) continue;
       sum += *value;
       ++out.counted;

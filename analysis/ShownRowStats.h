@@ -18,6 +18,7 @@ struct ColumnStats {
 };
 
 // Mean and best of each column over the rows shown. Rows that are no run log take no part.
-std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const RunSummary*>& rows);
+std::array<ColumnStats, kLogColumnCount> ShownRowStats(const std::vector<const RunSummary*>& rows,
+                                                       CorrectionStandard standard);
 
 }  // namespace quillon

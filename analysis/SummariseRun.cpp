@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/WeatherNotes.h"
 #include "core/Reporter.h"
 #include "core/RunLogFile.h"
 #include "core/RunNotes.h"
@@ -27,7 +28,20 @@ class ReasonReporter : public Reporter {
   std::string systemError;
 };
 
+void TakeAir(const RunNotes& notes, RunSummary& summary) {
+  const std::optional<Weather> weather = CheckWeather(notes).weather;
+  if (!weather) return;
+  for (const CorrectionStandard standard :
+       {CorrectionStandard::kSaeJ1349, CorrectionStandard::kStdJ607}) {
+    const std::optional<AirReading> air = ReadAir(*weather, standard);
+    if (!air) return;
+    summary.densityAltitudeFt = air->densityAltitudeFt;
+    summary.correctionFactors[static_cast<size_t>(standard)] = air->correctionFactor;
+  }
+}
+
 void TakeNotes(RunNotes& notes, RunSummary& summary) {
+  TakeAir(notes, summary);
   summary.date = std::move(notes.Date);
   summary.time = std::move(notes.Time);
   summary.car = std::move(notes.Car);
@@ -44,6 +58,15 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   std::string* lines[] = {&notes.Line1, &notes.Line2, &notes.Line3, &notes.Line4, &notes.Line5,
                           &notes.Line6, &notes.Line7, &notes.Line8, &notes.Line9};
   for (size_t i = 0; i < summary.lines.size(); ++i) summary.lines[i] = std::move(*lines[i]);
+  summary.dial = std::move(notes.QtrDial);
+  summary.airTemp = std::move(notes.AirTemp);
+  summary.humidity = std::move(notes.Humidity);
+  summary.baro = std::move(notes.Baro);
+  summary.baroIs = std::move(notes.BaroIs);
+  summary.track = std::move(notes.Track);
+  summary.elevation = std::move(notes.Elevation);
+  summary.lane = std::move(notes.Lane);
+  summary.trackTemp = std::move(notes.TrackTemp);
 }
 
 // Empties what the file before filled: its rows, up to its widest row or the computed columns.

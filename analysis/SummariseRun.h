@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "analysis/CorrectionFactor.h"
 #include "analysis/FindPeaks.h"
 
 namespace quillon {
@@ -20,6 +22,17 @@ struct RunSummary {
   std::string reactionTime, sixtyFoot, threeThirty, eighth, eighthMph, thousand, quarter,
       quarterMph;
   std::array<std::string, 9> lines;  // the free-text lines
+  std::string dial;
+
+  // The weather notes as written, and the air worked out from them at reading: none where a
+  // note the air needs is missing or unusable.
+  std::string airTemp, humidity, baro, baroIs, track, elevation, lane, trackTemp;
+  std::optional<double> densityAltitudeFt;
+  std::array<std::optional<double>, 2> correctionFactors;  // by CorrectionStandard
+
+  std::optional<double> CorrectionFactorFor(CorrectionStandard standard) const {
+    return correctionFactors[static_cast<size_t>(standard)];
+  }
 
   RunPeaks peaks;
 };

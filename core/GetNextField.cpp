@@ -8,9 +8,9 @@ NextField GetNextField(FieldCursor from, std::string_view key) {
     if (field != key) continue;
     std::string value;
     cursor.Next(value);
-    return {std::move(value), cursor};
+    return {std::move(value), cursor, true};
   }
-  return {std::string(), from};  // not found: the next key is searched from the same place
+  return {std::string(), from, false};  // not found: the next key is searched from the same place
 }
 
 }  // namespace quillon

@@ -10,6 +10,7 @@ namespace quillon {
 struct NextField {
   std::string value;     // the field after the key; empty when the key is missing or stands last
   FieldCursor resumeAt;  // where the search for the line's next key starts
+  bool found = false;
 };
 
 // Finds key as a whole field, reading on from where from stands, and returns the field right

@@ -25,10 +25,17 @@ constexpr std::string_view kHeaderKey = "FRAME";
 
 // ---- Writing ----
 
+bool HasNotes(const NoteLine& line, const RunNotes& notes) {
+  return std::any_of(line.pieces.begin(), line.pieces.end(), [&](const NotePiece& piece) {
+    return piece.note && !(notes.*piece.note).empty();
+  });
+}
+
 void AppendNoteLine(std::string& text, const NoteLine& line, const RunNotes& notes) {
-  for (size_t i = 0; i < line.size(); ++i) {
+  const size_t count = line.added && !HasNotes(line, notes) ? 0 : line.pieces.size();
+  for (size_t i = 0; i < count; ++i) {
     if (i > 0) text.push_back(',');
-    const NotePiece& piece = line[i];
+    const NotePiece& piece = line.pieces[i];
     AppendRunLogField(text, piece.note ? std::string_view(notes.*piece.note) : piece.text);
   }
   text.append(kLineEnd);
@@ -67,12 +74,20 @@ std::string RunLogText(const RunNotes& notes, const RunTable& table) {
 // ---- Reading ----
 
 void ReadNoteLine(const std::string& line, RunNotes& notes) {
-  for (const NoteLine& layout : NoteLayout()) {
+  for (const NoteLine& key : NoteLayout()) {
+    const std::vector<NotePiece>& layout = key.pieces;
     if (layout.empty() || !line.starts_with(layout.front().text)) continue;
     FieldCursor from(line);
     for (size_t i = 1; i < layout.size(); ++i) {
       if (!layout[i].note) continue;
       NextField next = GetNextField(from, layout[i - 1].text);
+      if (!next.found && key.added) {
+        FieldCursor afterKey(line);
+        std::string skipped;
+        afterKey.Next(skipped);
+        next = GetNextField(afterKey, layout[i - 1].text);
+        next.resumeAt = from;
+      }
       notes.*layout[i].note = std::move(next.value);
       from = next.resumeAt;
     }

@@ -46,8 +46,12 @@ const std::vector<NoteLine>& NoteLayout() {
       TimeSlipLine("1000':", &R::Qtr1000ft, &R::Line7),
       TimeSlipLine("1/4:", &R::QtrTime, &R::Line8),
       TimeSlipLine("1/4MPH:", &R::QtrMPH, &R::Line9),
-      {},
-      {},
+      {{T("Weather:"), N(&R::AirTemp), T(""), T("Humidity:"), N(&R::Humidity), T(""), T("Baro:"),
+        N(&R::Baro), T(""), T("BaroIs:"), N(&R::BaroIs)},
+       true},
+      {{T("Track:"), N(&R::Track), T(""), T("Elevation:"), N(&R::Elevation), T(""), T("Lane:"),
+        N(&R::Lane), T(""), T("TrackTemp:"), N(&R::TrackTemp)},
+       true},
   };
   return layout;
 }

@@ -5,7 +5,7 @@
 
 namespace quillon {
 
-// The notes of a run: set-up, time slip and nine lines of free text.
+// The notes of a run: set-up, time slip, nine lines of free text and the weather of the pass.
 struct RunNotes {
   std::string Date, Time, DynoFile;
   std::string Car, Engine, Head, Transmission, Turbo, Intercooler, Tires;
@@ -14,6 +14,11 @@ struct RunNotes {
   std::string QtrDial, QtrReactionTime, Qtr60ft, Qtr330ft, Qtr8th, Qtr8thMPH, Qtr1000ft, QtrTime,
       QtrMPH;
   std::string Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9;
+  // The weather as typed, in fixed units: air and track temperature °F, relative humidity %,
+  // the barometer inHg, BaroIs "station" or "corrected", the elevation in feet, Lane "left" or
+  // "right". Kept as text so that the file keeps what was typed, valid or not.
+  std::string AirTemp, Humidity, Baro, BaroIs;
+  std::string Track, Elevation, Lane, TrackTemp;
 
   // The 35 fields in their fixed order, for routines that handle them one after another.
   static constexpr std::array<std::string RunNotes::*, 35> kFields{
@@ -52,6 +57,12 @@ struct RunNotes {
       &RunNotes::Line7,
       &RunNotes::Line8,
       &RunNotes::Line9,
+  };
+
+  // The weather fields, in the order of their lines in a run log.
+  static constexpr std::array<std::string RunNotes::*, 8> kWeatherFields{
+      &RunNotes::AirTemp, &RunNotes::Humidity,  &RunNotes::Baro, &RunNotes::BaroIs,
+      &RunNotes::Track,   &RunNotes::Elevation, &RunNotes::Lane, &RunNotes::TrackTemp,
   };
 
   bool operator==(const RunNotes&) const = default;

@@ -36,6 +36,10 @@ void CompareRuns(const RunNotes& first, const RunTable& before, const RunNotes& 
     const auto field = RunNotes::kFields[i];
     if (Held(first.*field) != second.*field) FuzzFail("note " + std::to_string(i + 1));
   }
+  for (size_t i = 0; i < RunNotes::kWeatherFields.size(); ++i) {
+    const auto field = RunNotes::kWeatherFields[i];
+    if (Held(first.*field) != second.*field) FuzzFail("weather note " + std::to_string(i + 1));
+  }
   FuzzCheck(before.ColumnCount == after.ColumnCount, "ColumnCount");
   const int columns = std::min<int>(before.ColumnCount, RunTable::kMaxColumn);
   for (int c = 1; c <= columns; ++c) {

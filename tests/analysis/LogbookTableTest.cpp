@@ -11,6 +11,9 @@
 namespace quillon {
 namespace {
 
+constexpr CorrectionStandard kSae = CorrectionStandard::kSaeJ1349;
+constexpr CorrectionStandard kStd = CorrectionStandard::kStdJ607;
+
 RunSummary TimedRun(const char* sixty, const char* quarter, const char* mph,
                     std::optional<double> knock = std::nullopt) {
   RunSummary run;
@@ -28,7 +31,7 @@ TEST(LogbookTableTest, MeanAndBestOfTheShownRows) {
   const RunSummary a = TimedRun("1.84", "13.04", "104.8", 3.0);
   const RunSummary b = TimedRun("1.90", "12.90", "106.2", 0.0);
   const RunSummary c = TimedRun("", "13.30", "n/a");  // blanks and words are not numbers
-  const auto stats = ShownRowStats({&a, &greyed, &b, &c});
+  const auto stats = ShownRowStats({&a, &greyed, &b, &c}, kSae);
 
   EXPECT_DOUBLE_EQ(*stats[kLog60ft].mean, (1.84 + 1.90) / 2);
   EXPECT_EQ(stats[kLog60ft].best, 1.84);  // lower is better
@@ -42,7 +45,7 @@ TEST(LogbookTableTest, MeanAndBestOfTheShownRows) {
   EXPECT_EQ(stats[kLogPeakBoost].mean, std::nullopt);  // no row has a number there
   EXPECT_EQ(stats[kLogCar].mean, std::nullopt);        // texts are not summed
   EXPECT_EQ(stats[kLogDate].mean, std::nullopt);
-  EXPECT_EQ(ShownRowStats({})[kLog60ft].mean, std::nullopt);
+  EXPECT_EQ(ShownRowStats({}, kSae)[kLog60ft].mean, std::nullopt);
 }
 
 TEST(LogbookTableTest, CellsShowNotesAsWrittenAndPeaksAsExactNumbers) {
@@ -67,8 +70,8 @@ TEST(LogbookTableTest, CellsShowNotesAsWrittenAndPeaksAsExactNumbers) {
       {kLogTargetBoost, "", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LogbookText(run, c.column), c.text) << c.column;
-    EXPECT_EQ(LogbookValue(run, c.column), c.value) << c.column;
+    EXPECT_EQ(LogbookText(run, c.column, kSae), c.text) << c.column;
+    EXPECT_EQ(LogbookValue(run, c.column, kSae), c.value) << c.column;
   }
 }
 
@@ -77,12 +80,49 @@ TEST(LogbookTableTest, ExportQuotesWhatHoldsCommasOrQuotes) {
   run.car = "red \"87\" coupe";
   run.calibration = "race 2, rich";
   run.fileName = "run.csv";
-  const std::string csv = LogbookCsv({&run});
+  const std::string csv = LogbookCsv({&run}, kSae);
   EXPECT_EQ(csv,
             "Date,Time,Car,Calibration,Target Boost,R/T,60',330',1/8,1/8 MPH,1000',1/4,1/4 MPH,"
+            "DA (ft),CF,1/4 corr,1/4 MPH corr,1/8 corr,"
             "Peak BOOST,Peak RPM,Max KNK#,Peak INJ DC,Min O2,Max O2,File\r\n"
-            ",,\"red \"\"87\"\" coupe\",\"race 2, rich\",,,1.84,,,,,13.04,104.8,,,,,,,run.csv\r\n");
-  EXPECT_EQ(LogbookCsv({}).find("\r\n"), csv.find("\r\n"));  // the headings alone
+            ",,\"red \"\"87\"\" coupe\",\"race 2, rich\",,,1.84,,,,,13.04,104.8,,,,,,"
+            ",,,,,,run.csv\r\n");
+  EXPECT_EQ(LogbookCsv({}, kSae).find("\r\n"), csv.find("\r\n"));  // the headings alone
+}
+
+// The air as the summary worked it out, shown by the standard chosen: 85 °F, a station
+// barometer of 29.00 inHg and 50 % humidity, 11.500 s @ 118.00 mph on the slip.
+TEST(LogbookTableTest, AirAndCorrectedFiguresFollowTheStandard) {
+  RunSummary run = TimedRun("1.60", "11.500", "118.00");
+  run.eighth = "7.300";
+  run.densityAltitudeFt = 2996.4;
+  run.correctionFactors = {1.04391, 1.07880};
+  const struct {
+    int column;
+    CorrectionStandard standard;
+    const char* text;
+  } cases[] = {
+      {kLogDensityAltitude, kSae, "2996"},    {kLogDensityAltitude, kStd, "2996"},
+      {kLogCorrectionFactor, kSae, "1.0439"}, {kLogCorrectionFactor, kStd, "1.0788"},
+      {kLogQuarterCorrected, kSae, "11.336"}, {kLogQuarterMphCorrected, kSae, "119.70"},
+      {kLog8thCorrected, kSae, "7.196"},      {kLogQuarterCorrected, kStd, "11.213"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LogbookText(run, c.column, c.standard), c.text) << c.column;
+    EXPECT_EQ(LogbookValue(run, c.column, c.standard).has_value(), true) << c.column;
+  }
+  EXPECT_TRUE(ByStandard(kLogCorrectionFactor));
+  EXPECT_FALSE(ByStandard(kLogDensityAltitude));
+
+  // No air, or no figure to correct: empty cells, no value.
+  run.quarterMph = "n/a";
+  EXPECT_EQ(LogbookText(run, kLogQuarterMphCorrected, kSae), "");
+  run.correctionFactors = {};
+  run.densityAltitudeFt.reset();
+  for (int column : {kLogDensityAltitude, kLogCorrectionFactor, kLogQuarterCorrected}) {
+    EXPECT_EQ(LogbookText(run, column, kSae), "");
+    EXPECT_EQ(LogbookValue(run, column, kSae), std::nullopt);
+  }
 }
 
 }  // namespace

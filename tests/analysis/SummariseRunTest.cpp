@@ -165,5 +165,30 @@ TEST(SummariseRunTest, ARunLongerThanATableIsListedWithTheReadersWord) {
   EXPECT_NE(run.reason.find("only the first 100 rows"), std::string::npos) << run.reason;
 }
 
+// The weather lines give the air of the pass once, at reading; a note the air cannot use
+// leaves it unknown and keeps the notes as written.
+TEST(SummariseRunTest, TheWeatherGivesTheAirOfThePass) {
+  TempFolder folder;
+  const std::string table = "FRAME,RPM\r\n,\r\n1,6000\r\n";
+  WriteBytes(folder / "air.csv",
+             RunLog("Weather:,85,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n"
+                    "Track:,Maple Grove,,Elevation:,600,,Lane:,left,,TrackTemp:,110\r\n" +
+                    table));
+  const RunSummary run = SummariseRun(folder / "air.csv");
+  EXPECT_EQ(run.track, "Maple Grove");
+  EXPECT_EQ(run.lane, "left");
+  ASSERT_TRUE(run.densityAltitudeFt);
+  EXPECT_NEAR(*run.densityAltitudeFt, 2996, 5);
+  EXPECT_NEAR(run.CorrectionFactorFor(CorrectionStandard::kSaeJ1349).value_or(0), 1.0439, 5e-4);
+  EXPECT_NEAR(run.CorrectionFactorFor(CorrectionStandard::kStdJ607).value_or(0), 1.0788, 5e-4);
+
+  WriteBytes(folder / "hot.csv",
+             RunLog("Weather:,185,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n" + table));
+  const RunSummary hot = SummariseRun(folder / "hot.csv");
+  EXPECT_EQ(hot.airTemp, "185");
+  EXPECT_FALSE(hot.densityAltitudeFt);
+  EXPECT_FALSE(hot.CorrectionFactorFor(CorrectionStandard::kSaeJ1349));
+}
+
 }  // namespace
 }  // namespace quillon

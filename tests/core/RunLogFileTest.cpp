@@ -106,6 +106,70 @@ TEST_F(RunLogFileTest, WorkedExampleIsWrittenByteForByteAndReadBackWhole) {
   ExpectSameCells(table, readTable);
 }
 
+// The weather stands in the two lines before the header; with every other line as written, the
+// file saves back byte for byte, and a run without weather keeps those lines empty.
+TEST_F(RunLogFileTest, WeatherLinesRoundTripByteForByte) {
+  const std::string weather =
+      "Weather:,85,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n"
+      "Track:,Maple Grove,,Elevation:,600,,Lane:,left,,TrackTemp:,110\r\n";
+  std::string bytes = ReadBytes(kWorkedExample);
+  const std::string blankLines = "\r\n\r\n";
+  bytes.replace(bytes.find(blankLines + "FRAME"), blankLines.size(), weather);
+  OpenBytes(bytes);
+  EXPECT_EQ(notes.AirTemp, "85");
+  EXPECT_EQ(notes.Humidity, "50");
+  EXPECT_EQ(notes.Baro, "29.00");
+  EXPECT_EQ(notes.BaroIs, "station");
+  EXPECT_EQ(notes.Track, "Maple Grove");
+  EXPECT_EQ(notes.Elevation, "600");
+  EXPECT_EQ(notes.Lane, "left");
+  EXPECT_EQ(notes.TrackTemp, "110");
+  EXPECT_EQ(notes.Line1, "cool evening air");
+  ASSERT_TRUE(SaveFile(folder / "run.csv", notes, table, reporter));
+  EXPECT_EQ(ReadBytes(folder / "run.csv"), bytes);
+
+  // Only the line holding a note is written out; the other stays empty.
+  for (auto field : RunNotes::kWeatherFields) notes.*field = "";
+  notes.Lane = "right";
+  ASSERT_TRUE(SaveFile(folder / "lane.csv", notes, table, reporter));
+  EXPECT_NE(ReadBytes(folder / "lane.csv")
+                .find("\r\n\r\nTrack:,,,Elevation:,,,Lane:,right,,TrackTemp:,\r\nFRAME"),
+            std::string::npos);
+  EXPECT_TRUE(ReadFileBoxes().empty());
+}
+
+// Weather lines as other writers or hands leave them: fields missing, added or in another order,
+// the lines swapped or before the time slip, words the program does not use. What is there is
+// read; no other note moves.
+TEST_F(RunLogFileTest, UnusualWeatherLinesShiftNoOtherNote) {
+  OpenBytes(
+      "Track:,Byron,,TrackTemp:,95,,Surface:,prepped,,Elevation:,700\r\n"
+      "Date:,05-16-2004,,Time:,14:02:33,,DynoFile:,run12\r\n"
+      "Weather:,,,Baro:,Humidity:,,BaroIs:,sea level,,Humidity:\r\n"
+      "1/4:,13.18,,,|,last line\r\n"
+      "Weather:\r\n"
+      "FRAME,RPM\r\n"
+      ",\r\n");
+  EXPECT_EQ(notes.Track, "Byron");
+  EXPECT_EQ(notes.TrackTemp, "95");  // before Elevation, found all the same
+  EXPECT_EQ(notes.Elevation, "700");
+  EXPECT_EQ(notes.Lane, "");
+  EXPECT_EQ(notes.Time, "14:02:33");
+  EXPECT_EQ(notes.QtrTime, "13.18");
+  EXPECT_EQ(notes.Line8, "last line");
+  // The last Weather line wins, empty as it is.
+  EXPECT_EQ(notes.AirTemp, "");
+  EXPECT_EQ(notes.Baro, "");
+  EXPECT_EQ(notes.BaroIs, "");
+  EXPECT_EQ(table.ColumnCount, 2);
+
+  OpenBytes("Weather:,70,,Baro:,Humidity:,,BaroIs:,sea level,,Humidity:\r\nFRAME\r\n\r\n");
+  EXPECT_EQ(notes.AirTemp, "70");
+  EXPECT_EQ(notes.Humidity, "");  // the first "Humidity:" field is Baro's value
+  EXPECT_EQ(notes.Baro, "Humidity:");
+  EXPECT_EQ(notes.BaroIs, "sea level");  // kept as written; nothing is computed from it
+}
+
 TEST_F(RunLogFileTest, EveryTextSurvivesARoundTrip) {
   std::string everyByte;
   for (int b = 0; b < 256; ++b)
@@ -119,6 +183,7 @@ TEST_F(RunLogFileTest, EveryTextSurvivesARoundTrip) {
   size_t next = 0;
   auto text = [&] { return texts[next++ % texts.size()]; };
   for (auto field : RunNotes::kFields) notes.*field = text();
+  for (auto field : RunNotes::kWeatherFields) notes.*field = text();
   table.AppendColumn("BATTERY VOLTS", "V,\"dc\"", "13.9");
   table.Columns(20).Header = "BATT, \"V\"";
   for (int row = 1; row <= 3; ++row) {

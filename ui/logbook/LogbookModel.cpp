@@ -17,7 +17,7 @@ void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
     Keys& keys = rows_[r];
     for (int c = 0; c < kLogColumnCount; ++c)
       keys.values[static_cast<size_t>(c)] =
-          LogbookValue(run, c).value_or(std::numeric_limits<double>::quiet_NaN());
+          LogbookValue(run, c, standard_).value_or(std::numeric_limits<double>::quiet_NaN());
     keys.car = Latin1(run.car);
     keys.calibration = Latin1(run.calibration);
     keys.fileName = FromPath(run.fileName);
@@ -58,7 +58,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
       if (column == kLogFile) return Text(index.row(), column);
       // The window spans this cell over the columns such a file has none of.
       if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
-      return Latin1(LogbookText(run, column));
+      return Latin1(LogbookText(run, column, standard_));
     case Qt::ToolTipRole:
       if (!run.reason.empty()) return Latin1(run.reason);
       if (column == kLogFile) return FromPath(run.path);

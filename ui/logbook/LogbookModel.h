@@ -39,6 +39,7 @@ class LogbookModel : public QAbstractTableModel {
     QString haystack;  // what the filter box searches, folded to lower case
   };
 
+  CorrectionStandard standard_ = CorrectionStandard::kSaeJ1349;
   std::vector<RunSummary> runs_;
   std::vector<Keys> rows_;
 };

@@ -234,7 +234,7 @@ void LogbookWindow::cmdExport_Click() {
     }
   }
   Guard(context_.boxes, "cmdExport_Click",
-        [&] { ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns())); });
+        [&] { ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns(), CorrectionStandard::kSaeJ1349)); });
 }
 
 // Sorting and filtering come in bursts; the totals and the chart follow once per burst.
@@ -254,7 +254,7 @@ void LogbookWindow::UpdateShownRows() {
   grdRuns->clearSpans();
   for (size_t row = 0; row < shown.size(); ++row)
     if (!shown[row]->isRunLog) grdRuns->setSpan(static_cast<int>(row), kLogDate, 1, kLogFile);
-  const auto stats = ShownRowStats(shown);
+  const auto stats = ShownRowStats(shown, CorrectionStandard::kSaeJ1349);
   std::array<std::optional<double>, kLogColumnCount> best{};
   for (int column = 0; column < kLogColumnCount; ++column) {
     const ColumnStats& s = stats[static_cast<size_t>(column)];
@@ -264,7 +264,7 @@ void LogbookWindow::UpdateShownRows() {
     totals_->setItem(
         1, column,
         // As the best row writes it: "1.70" stays "1.70".
-        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(*s.bestRun, column))
+        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(*s.bestRun, column, CorrectionStandard::kSaeJ1349))
                                     : QString()));
     for (int row = 0; row < 2; ++row)
       totals_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
