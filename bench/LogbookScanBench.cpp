@@ -1,13 +1,16 @@
-// The logbook over a team's season: a folder of 10,000 run logs varied from the sample, read
-// into logbook rows on the thread pool as the window does, then sorted and filtered.
+// The logbook over a team's season: a folder of 10,000 run logs varied from the sample, each
+// with the weather of its pass, read into logbook rows on the thread pool as the window does,
+// then sorted, filtered and predicted from; and the real window, built from nothing, from Scan
+// to its rows, footer and chart drawn.
 // Read "rows_MB" as the heap the 10,000 rows and the model's keys hold once read, "peak_RSS_MB"
-// as the whole process's high-water mark.
+// as the whole process's high-water mark (run one benchmark alone for the figure of that one).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
+#include <QSignalSpy>
 #include <QThreadPool>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +19,13 @@
 #include <vector>
 
 #include "analysis/LogbookColumns.h"
+#include "analysis/PredictDialIn.h"
 #include "analysis/SummariseRun.h"
+#include "bench/FakeAppState.h"
 #include "ui/logbook/LogbookFilter.h"
 #include "ui/logbook/LogbookModel.h"
 #include "ui/logbook/LogbookScan.h"
+#include "ui/logbook/LogbookWindow.h"
 
 namespace quillon {
 namespace {
@@ -43,7 +49,7 @@ std::string Fixed(double value, int decimals) {
 // Made once and kept in the temporary folder; a marker says it is complete.
 const fs::path& RunsFolder() {
   static const fs::path folder = [] {
-    const fs::path path = fs::temp_directory_path() / "quillon-logbook-bench-10000";
+    const fs::path path = fs::temp_directory_path() / "quillon-logbook-bench-10000-weather";
     if (fs::exists(path / "complete")) return path;
     std::ifstream in(std::string(QUILLON_SAMPLES) + "/run-log.csv", std::ios::binary);
     const std::string sample{std::istreambuf_iterator<char>(in), {}};
@@ -64,6 +70,13 @@ const fs::path& RunsFolder() {
       text = Replaced(text, "13.04", Fixed(12.5 + (i % 71) * 0.01, 2));
       text = Replaced(text, "104.8", Fixed(100 + (i % 89) * 0.1, 1));
       text = Replaced(text, "6099", std::to_string(5800 + i % 500));
+      // The weather lines stand where the two empty lines before the heading were.
+      const std::string weather = "Weather:," + std::to_string(60 + i % 40) + ",,Humidity:," +
+                                  std::to_string(20 + i % 70) + ",,Baro:," +
+                                  Fixed(28.6 + (i % 13) * 0.1, 2) + ",,BaroIs:,station\r\n" +
+                                  "Track:,Byron,,Elevation:,700,,Lane:," +
+                                  (i % 2 ? "left" : "right") + ",,TrackTemp:,110\r\n";
+      text = Replaced(text, "\r\n\r\nFRAME", "\r\n" + weather + "FRAME");
       std::ofstream(season / ("run " + std::to_string(i) + ".csv"), std::ios::binary) << text;
     }
     std::ofstream(path / "complete") << "";
@@ -77,8 +90,8 @@ std::vector<RunSummary> ScanRows() {
   LogbookScan scan;
   QEventLoop loop;
   std::vector<RunSummary> runs;
-  QObject::connect(&scan, &LogbookScan::Finished, &loop, [&](const LogbookScan::Result& result) {
-    runs = result.runs;
+  QObject::connect(&scan, &LogbookScan::Finished, &loop, [&] {
+    runs = scan.TakeResult().runs;
     loop.quit();
   });
   scan.Start(RunsFolder().native());
@@ -107,6 +120,37 @@ void BM_ScanFolderIntoLogbookRows(benchmark::State& state) {
   state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
 }
 BENCHMARK(BM_ScanFolderIntoLogbookRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the racer waits for: a logbook window built from nothing and shown, then Scan, until the
+// rows, the footer and the chart are drawn.
+void BM_ScanIntoLogbookWindow(benchmark::State& state) {
+  RunsFolder();
+  ScanRows();  // warms the page cache
+  FakeAppState app;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      LogbookWindow window(app.context, {});
+      window.resize(1180, 720);
+      window.show();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+      QSignalSpy finished(&window, &LogbookWindow::ScanFinished);
+      window.Scan(RunsFolder().native());
+      if (!finished.wait(60000)) state.SkipWithError("the scan did not end");
+      QCoreApplication::processEvents();  // the footer and chart follow on the event loop
+      window.repaint();
+      if (window.Model().rowCount() != kRuns) state.SkipWithError("not every run was read");
+      state.PauseTiming();
+    }
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_RSS_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_ScanIntoLogbookWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One run log read into its row on this thread: the work each file costs the scan.
 void BM_SummariseOneRun(benchmark::State& state) {
@@ -158,11 +202,27 @@ void BM_FilterTenThousandRows(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterTenThousandRows)->Unit(benchmark::kMillisecond);
 
+// The dial-in for the air now over every shown row.
+void BM_PredictOverTenThousandRows(benchmark::State& state) {
+  Rows& rows = TenThousandRows();
+  rows.filter.SetText({});
+  const std::vector<const RunSummary*> shown = rows.filter.ShownRuns();
+  const Weather now{85, 50, 29.00, false, std::nullopt};
+  for (auto _ : state) {
+    const auto prediction = PredictDialIn(shown, now);
+    if (!prediction || !prediction->quarter || !prediction->quarter->fitted)
+      state.SkipWithError("no fitted prediction");
+    benchmark::DoNotOptimize(prediction);
+  }
+}
+BENCHMARK(BM_PredictOverTenThousandRows)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quillon
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -41,6 +41,16 @@ const QString& LogbookModel::Text(int row, int column) const {
   return keys.fileName;
 }
 
+const QString& LogbookModel::LongestText(int column) const {
+  static const QString kNone;
+  const QString* longest = &kNone;
+  for (int row = 0; row < rowCount(); ++row) {
+    const QString& text = Text(row, column);
+    if (text.size() > longest->size()) longest = &text;
+  }
+  return *longest;
+}
+
 int LogbookModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(runs_.size());
 }

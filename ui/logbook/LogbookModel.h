@@ -25,6 +25,8 @@ class LogbookModel : public QAbstractTableModel {
   // Kept once per row so that sorting and filtering thousands of rows reads no text twice.
   std::optional<double> Value(int row, int column) const;
   const QString& Text(int row, int column) const;  // car, calibration and file name only
+  // The text of most characters in the column (car, calibration or file name), for its width.
+  const QString& LongestText(int column) const;
   const QString& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

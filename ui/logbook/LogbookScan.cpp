@@ -22,6 +22,7 @@ void LogbookScan::Stop() {
   }
   listing_ = nullptr;
   reading_ = nullptr;
+  rows_.clear();
   running_ = false;
 }
 
@@ -47,38 +48,47 @@ void LogbookScan::Listed() {
   RunLogListing listing = listing_->result();
   skipped_ = listing.skipped;
   if (stop_->load()) {
-    running_ = false;
-    emit Finished({{}, skipped_, true});
+    Finish({{}, skipped_, true});
     return;
   }
   emit Progress(0, static_cast<int>(listing.files.size()));
-  reading_ = new QFutureWatcher<RunSummary>(this);
+  rows_.clear();
+  rows_.resize(listing.files.size());
+  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].path = std::move(listing.files[i]);
+  reading_ = new QFutureWatcher<void>(this);
   connect(reading_, &QFutureWatcherBase::finished, this, &LogbookScan::Read);
   connect(reading_, &QFutureWatcherBase::progressValueChanged, this,
           [this](int done) { emit Progress(done, reading_->progressMaximum()); });
-  reading_->setFuture(QtConcurrent::mapped(std::move(listing.files), &SummariseRun));
+  reading_->setFuture(QtConcurrent::map(rows_, [](RunSummary& row) {
+    const std::string path = std::move(row.path);
+    row = SummariseRun(path);
+  }));
 }
 
 void LogbookScan::Read() {
-  running_ = false;
   Result result;
   result.cancelled = reading_->isCanceled();
   result.skipped = skipped_;
-  const QFuture<RunSummary> future = reading_->future();
-  const int count = future.resultCount();
-  result.runs.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    if (!future.isResultReadyAt(i)) continue;
-    RunSummary run = future.resultAt(i);
-    if (run.gone) {
-      ++result.skipped;  // its folder went away during the scan
-      continue;
-    }
-    result.runs.push_back(std::move(run));
-  }
+  reading_->deleteLater();
+  reading_ = nullptr;
+  // A row not read before Cancel still holds its path alone and says nothing of its file.
+  const auto read = [](const RunSummary& row) { return !row.fileName.empty(); };
+  std::erase_if(rows_, [&](const RunSummary& row) {
+    if (!read(row)) return true;
+    if (row.gone) ++result.skipped;  // its folder went away during the scan
+    return row.gone;
+  });
+  result.runs = std::move(rows_);
+  rows_ = {};
   std::sort(result.runs.begin(), result.runs.end(),
             [](const RunSummary& a, const RunSummary& b) { return a.path < b.path; });
-  emit Finished(result);
+  Finish(std::move(result));
+}
+
+void LogbookScan::Finish(Result result) {
+  running_ = false;
+  result_ = std::move(result);
+  emit Finished();
 }
 
 }  // namespace quillon

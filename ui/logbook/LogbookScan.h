@@ -31,19 +31,28 @@ class LogbookScan : public QObject {
   void Start(const std::string& folder);
   void Cancel();
 
+  // What the scan that signalled Finished read; moved out, so that ten thousand rows are never
+  // held twice.
+  Result TakeResult() { return std::move(result_); }
+
  signals:
   // total 0 while the folder is still being walked.
   void Progress(int done, int total);
-  void Finished(const quillon::LogbookScan::Result& result);
+  void Finished();
 
  private:
   void Listed();
   void Read();
   void Stop();
+  void Finish(Result result);
 
   // Fresh watchers for each scan, so that a stopped scan's late signals reach nobody.
   QFutureWatcher<RunLogListing>* listing_ = nullptr;
-  QFutureWatcher<RunSummary>* reading_ = nullptr;
+  QFutureWatcher<void>* reading_ = nullptr;
+  // A row per file, holding only its path until the thread pool reads the file into it; the
+  // rows become the result where they stand, so that ten thousand are never held twice.
+  std::vector<RunSummary> rows_;  // untouched while reading_ runs
+  Result result_;
   std::shared_ptr<std::atomic<bool>> stop_;
   int skipped_ = 0;
   bool running_ = false;

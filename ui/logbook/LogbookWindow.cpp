@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -179,13 +180,14 @@ void LogbookWindow::Scan(const std::string& folder) {
   scan_.Start(folder);
 }
 
-void LogbookWindow::Scanned(const LogbookScan::Result& result) {
+void LogbookWindow::Scanned() {
+  LogbookScan::Result result = scan_.TakeResult();
   prgScan->hide();
   cmdCancel->hide();
   skipped_ = result.skipped;
   cancelled_ = result.cancelled;
-  model_->SetRuns(result.runs);
-  grdRuns->resizeColumnsToContents();
+  model_->SetRuns(std::move(result.runs));
+  FitColumns();
   SyncFooterWidths();
   UpdateShownRows();
   emit ScanFinished();
@@ -233,8 +235,9 @@ void LogbookWindow::cmdExport_Click() {
       return;
     }
   }
-  Guard(context_.boxes, "cmdExport_Click",
-        [&] { ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns(), CorrectionStandard::kSaeJ1349)); });
+  Guard(context_.boxes, "cmdExport_Click", [&] {
+    ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns(), CorrectionStandard::kSaeJ1349));
+  });
 }
 
 // Sorting and filtering come in bursts; the totals and the chart follow once per burst.
@@ -242,12 +245,12 @@ void LogbookWindow::ShownRowsChanged() {
   if (updatePending_) return;
   updatePending_ = true;
   QTimer::singleShot(0, this, [this] {
-    updatePending_ = false;
-    UpdateShownRows();
+    if (updatePending_) UpdateShownRows();
   });
 }
 
 void LogbookWindow::UpdateShownRows() {
+  updatePending_ = false;  // a burst that this update already follows needs no second one
   const std::vector<const RunSummary*> shown = filter_->ShownRuns();
   // A file that is no run log has none of the columns before its name: its reason spans them,
   // so that the row does not read as a blank line.
@@ -264,7 +267,8 @@ void LogbookWindow::UpdateShownRows() {
     totals_->setItem(
         1, column,
         // As the best row writes it: "1.70" stays "1.70".
-        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(*s.bestRun, column, CorrectionStandard::kSaeJ1349))
+        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(
+                                          *s.bestRun, column, CorrectionStandard::kSaeJ1349))
                                     : QString()));
     for (int row = 0; row < 2; ++row)
       totals_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -286,6 +290,20 @@ void LogbookWindow::UpdateStatus() {
                      .arg(skipped_);
   if (cancelled_) text = QStringLiteral("Scan cancelled. ") + text;
   lblStatus->setText(text);
+}
+
+// Widths from the rows on screen and the next few hundred, as Qt samples them; a text column
+// also fits its longest text anywhere, so a long car name far down is not cut off.
+void LogbookWindow::FitColumns() {
+  constexpr int kSampledRows = 300;
+  grdRuns->horizontalHeader()->setResizeContentsPrecision(kSampledRows);
+  grdRuns->resizeColumnsToContents();
+  const QFontMetrics metrics = grdRuns->fontMetrics();
+  const int margin = 2 * grdRuns->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  for (const int column : {kLogCar, kLogCalibration, kLogFile}) {
+    const int width = metrics.horizontalAdvance(model_->LongestText(column)) + margin;
+    if (width > grdRuns->columnWidth(column)) grdRuns->setColumnWidth(column, width);
+  }
 }
 
 // A column is as wide as the wider of its rows and its totals, in both tables.

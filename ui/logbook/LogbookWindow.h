@@ -48,11 +48,12 @@ class LogbookWindow : public QWidget {
   void ScanFinished();
 
  private:
-  void Scanned(const LogbookScan::Result& result);
+  void Scanned();
   void ShownRowsChanged();
   void UpdateShownRows();
   void UpdateStatus();
   void SyncFooterWidths();
+  void FitColumns();
 
   AppContext& context_;
   LogbookActions actions_;

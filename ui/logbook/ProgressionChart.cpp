@@ -24,12 +24,38 @@ QLineSeries* NewSeries(const QString& name, QChart& chart) {
   return series;
 }
 
-// Runs the notes place at local wall-clock time; the axis shows local time.
+// Beyond this many runs the marks of a series merge into a band; the line alone is plainer
+// and draws in a fraction of the time.
+constexpr qsizetype kMostMarkedPoints = 400;
+
+// The notes place a run at local wall-clock time; the axis shows local time.
 double AxisTime(double moment) {
   const QDateTime utc = QDateTime::fromMSecsSinceEpoch(
       static_cast<qint64>(std::llround(moment * kMsPerDay)), Qt::UTC);
   return static_cast<double>(QDateTime(utc.date(), utc.time()).toMSecsSinceEpoch());
 }
+
+// AxisTime, with the offset of local time looked up once per day, as a season has many runs
+// on one day; a day on which the clocks change is worked out run by run.
+class AxisTimes {
+ public:
+  double Of(double moment) {
+    const double day = std::floor(moment);
+    if (day != day_) {
+      day_ = day;
+      const double start = AxisTime(day) - day * kMsPerDay;
+      const double end = AxisTime(day + 1) - (day + 1) * kMsPerDay;
+      steady_ = start == end;
+      offsetMs_ = start;
+    }
+    return steady_ ? std::round(moment * kMsPerDay) + offsetMs_ : AxisTime(moment);
+  }
+
+ private:
+  double day_ = std::nan("");
+  double offsetMs_ = 0;
+  bool steady_ = false;
+};
 
 void Fit(QValueAxis& axis, const QList<QPointF>& points) {
   double low = 0, high = 0;
@@ -79,10 +105,12 @@ void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs) {
     const RunSummary* run;
   };
   std::vector<Point> dated;
+  dated.reserve(runs.size());
+  AxisTimes axisTimes;
   for (const RunSummary* run : runs) {
     if (!run->isRunLog) continue;
     if (const std::optional<double> moment = RunMoment(run->date, run->time))
-      dated.push_back({AxisTime(*moment), run});
+      dated.push_back({axisTimes.Of(*moment), run});
   }
   std::stable_sort(dated.begin(), dated.end(),
                    [](const Point& a, const Point& b) { return a.x < b.x; });
@@ -92,6 +120,8 @@ void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs) {
     if (auto value = CellValue(point.run->sixtyFoot)) sixty.append({point.x, *value});
     if (auto value = CellValue(point.run->quarterMph)) mph.append({point.x, *value});
   }
+  for (QLineSeries* series : {quarter_, sixty_, mph_})
+    series->setPointsVisible(static_cast<qsizetype>(dated.size()) <= kMostMarkedPoints);
   quarter_->replace(quarter);
   sixty_->replace(sixty);
   mph_->replace(mph);
