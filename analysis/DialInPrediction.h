@@ -25,6 +25,9 @@ struct EtPrediction {
   bool fitted = false;
 };
 
+// Whether the passes can be fitted: at least 3, and not all in the same air.
+bool Fittable(const std::vector<PassInAir>& passes);
+
 // Fits the elapsed time against density altitude over passes by least squares and reads the
 // line at densityAltitudeFt. With fewer than 3 passes, or all in the same air, it moves the
 // newest pass (the last) by fallbackFraction of its figure per 1,000 ft instead: the rule of

@@ -14,29 +14,34 @@
 namespace quillon {
 namespace {
 
-// The runs with air, oldest first, each with when it ran.
-std::vector<std::pair<double, const RunSummary*>> RunsWithAir(
-    const std::vector<const RunSummary*>& runs) {
-  std::vector<std::pair<double, const RunSummary*>> dated;
-  dated.reserve(runs.size());
-  for (const RunSummary* run : runs) {
-    if (!run->isRunLog || !run->densityAltitudeFt) continue;
-    dated.emplace_back(
-        RunMoment(run->date, run->time).value_or(-std::numeric_limits<double>::infinity()), run);
-  }
-  std::stable_sort(dated.begin(), dated.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  return dated;
+// When a run ran, for finding the newest; runs without a date count as older than the rest.
+double MomentOf(const RunSummary& run) {
+  return RunMoment(run.date, run.time).value_or(-std::numeric_limits<double>::infinity());
 }
 
-std::optional<EtPrediction> Predict(const std::vector<std::pair<double, const RunSummary*>>& runs,
+bool WithAir(const RunSummary& run) { return run.isRunLog && run.densityAltitudeFt.has_value(); }
+
+std::optional<EtPrediction> Predict(const std::vector<const RunSummary*>& runs,
                                     std::string RunSummary::*figure, double densityAltitudeFt,
                                     double fallbackFraction) {
   std::vector<PassInAir> passes;
+  std::vector<const RunSummary*> from;
   passes.reserve(runs.size());
-  for (const auto& [moment, run] : runs) {
+  from.reserve(runs.size());
+  for (const RunSummary* run : runs) {
+    if (!WithAir(*run)) continue;
     const std::optional<double> value = CellValue(run->*figure);
-    if (value && *value > 0) passes.push_back({*run->densityAltitudeFt, *value});
+    if (!value || *value <= 0) continue;
+    passes.push_back({*run->densityAltitudeFt, *value});
+    from.push_back(run);
+  }
+  // The fallback moves the pass PredictEt takes as the newest, the last: put the newest by date
+  // there (of equals, the later in the list). A fit needs no dates, so none are read for it.
+  if (!passes.empty() && !Fittable(passes)) {
+    size_t newest = 0;
+    for (size_t i = 1; i < from.size(); ++i)
+      if (MomentOf(*from[i]) >= MomentOf(*from[newest])) newest = i;
+    std::swap(passes[newest], passes.back());
   }
   return PredictEt(passes, densityAltitudeFt, fallbackFraction);
 }
@@ -82,21 +87,29 @@ std::optional<DialInPrediction> PredictDialIn(const std::vector<const RunSummary
                                               const Weather& now) {
   const std::optional<AirReading> air = ReadAir(now, CorrectionStandard::kSaeJ1349);
   if (!air) return std::nullopt;
-  const auto dated = RunsWithAir(runs);
   DialInPrediction prediction;
   prediction.densityAltitudeFt = air->densityAltitudeFt;
   prediction.quarter =
-      Predict(dated, &RunSummary::quarter, air->densityAltitudeFt, kFallbackFractionPerThousandFt);
+      Predict(runs, &RunSummary::quarter, air->densityAltitudeFt, kFallbackFractionPerThousandFt);
   prediction.eighth =
-      Predict(dated, &RunSummary::eighth, air->densityAltitudeFt, kFallbackFractionPerThousandFt);
-  prediction.quarterMph = Predict(dated, &RunSummary::quarterMph, air->densityAltitudeFt,
+      Predict(runs, &RunSummary::eighth, air->densityAltitudeFt, kFallbackFractionPerThousandFt);
+  prediction.quarterMph = Predict(runs, &RunSummary::quarterMph, air->densityAltitudeFt,
                                   -kFallbackFractionPerThousandFt);
   return prediction;
 }
 
 const RunSummary* NewestRunWithAir(const std::vector<const RunSummary*>& runs) {
-  const auto dated = RunsWithAir(runs);
-  return dated.empty() ? nullptr : dated.back().second;
+  const RunSummary* newest = nullptr;
+  double newestMoment = 0;
+  for (const RunSummary* run : runs) {
+    if (!WithAir(*run)) continue;
+    const double moment = MomentOf(*run);
+    if (newest == nullptr || moment >= newestMoment) {
+      newest = run;
+      newestMoment = moment;
+    }
+  }
+  return newest;
 }
 
 std::vector<std::string> PredictionLines(const DialInPrediction& prediction) {
