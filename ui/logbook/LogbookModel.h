@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/LogbookColumns.h"
@@ -25,7 +26,7 @@ class LogbookModel : public QAbstractTableModel {
   // Kept once per row so that sorting and filtering thousands of rows reads no text twice.
   std::optional<double> Value(int row, int column) const;
   const QString& Text(int row, int column) const;  // car, calibration and file name only
-  const QString& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
+  const std::string& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,7 +37,7 @@ class LogbookModel : public QAbstractTableModel {
   struct Keys {
     std::array<double, kLogColumnCount> values{};  // NaN where the cell has no number
     QString car, calibration, fileName;
-    QString haystack;  // what the filter box searches, folded to lower case
+    std::string haystack;  // what the filter box searches (LogbookHaystack)
   };
 
   CorrectionStandard standard_ = CorrectionStandard::kSaeJ1349;
