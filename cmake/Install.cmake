@@ -1,8 +1,9 @@
 # `cmake --install`: the programs, the desktop entry with its icon and AppStream metadata, the man
 # pages and the documents. Paths come from GNUInstallDirs, so CMAKE_INSTALL_PREFIX and DESTDIR
 # hold. Included after the targets exist.
-install(TARGETS quillon-convert quillon-scanner-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-set(quillon_manuals quillon-convert quillon-scanner-sim)
+install(TARGETS quillon-convert quillon-logbook quillon-scanner-sim
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(quillon_manuals quillon-convert quillon-logbook quillon-scanner-sim)
 
 if(QUILLON_BUILD_UI)
   install(TARGETS quillon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Quillon captures that printout, turns it into a run table, computes\n"
     "boost pressure and injector duty cycle, shows the table in a grid and\n"
     "saves it with the run's notes as a CSV run log. quillon-convert does\n"
-    "the same without a window, and quillon-scanner-sim plays a printout\n"
+    "the same without a window, quillon-logbook prints the logbook of a\n"
+    "folder of run logs as CSV, and quillon-scanner-sim plays a printout\n"
     "over a pseudo-terminal for trying it without a scanner.")
 # The pieces above are one text.
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")

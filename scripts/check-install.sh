@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks what a build installs: `cmake --install` into a temporary DESTDIR, the three programs
-# answer --version there, the desktop entry, the AppStream metadata and the man pages validate;
-# then the Debian package of the same build holds the same files with its dependencies.
+# Checks what a build installs: `cmake --install` into a temporary DESTDIR, the four programs
+# answer --version there, quillon-logbook lists the installed samples, the desktop entry, the
+# AppStream metadata and the man pages validate; then the Debian package of the same build holds the same files with its dependencies.
 #   scripts/check-install.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,9 +15,13 @@ root=$stage$prefix
 echo "installed into DESTDIR=$stage under $prefix:"
 (cd "$root" && find . -type f | sort | sed 's/^\./  /')
 
-for program in quillon quillon-convert quillon-scanner-sim; do
+for program in quillon quillon-convert quillon-logbook quillon-scanner-sim; do
   env -u DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version
 done
+# The samples beside the README are two run logs of the red coupe: headings and a row each.
+rows=$("$root/bin/quillon-logbook" --filter "RED 87 coupe" "$root/share/doc/torvane-quillon" | wc -l)
+[ "$rows" -eq 3 ] || { echo "quillon-logbook listed $rows lines of the samples, not 3"; exit 1; }
+echo "quillon-logbook lists the installed samples"
 # The module with the chart, logbook and run sheet, which the program loads on first use.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 module="$root/$libdir/torvane-quillon/quillon-parts.so"
@@ -49,7 +53,8 @@ dpkg-deb -f "$deb" Package Version Architecture Section Depends | sed 's/^/  /'
 [ "$(basename "$deb")" = "torvane-quillon_$("$root/bin/quillon-convert" --version | cut -d' ' -f2)_$(dpkg --print-architecture).deb" ]
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency computed"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' || { echo "no dependency of the module computed"; exit 1; }
-expected=(./usr/bin/quillon ./usr/bin/quillon-convert ./usr/bin/quillon-scanner-sim
+expected=(./usr/bin/quillon ./usr/bin/quillon-convert ./usr/bin/quillon-logbook
+  ./usr/bin/quillon-scanner-sim ./usr/share/man/man1/quillon-logbook.1
   ./usr/share/applications/com.torvane.quillon.desktop
   ./usr/share/metainfo/com.torvane.quillon.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/com.torvane.quillon.svg

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "analysis/LogbookSearch.h"
 #include "ui/logbook/LogbookModel.h"
 
 namespace quillon {
@@ -14,14 +15,14 @@ LogbookFilter::LogbookFilter(LogbookModel& model, QObject* parent)
 }
 
 void LogbookFilter::SetText(const QString& text) {
-  const QString folded = text.trimmed().toCaseFolded();
-  if (folded == folded_) return;
-  folded_ = folded;
+  std::string needle = LogbookNeedle(text.toStdString());
+  if (needle == needle_) return;
+  needle_ = std::move(needle);
   invalidateRowsFilter();
 }
 
 bool LogbookFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  return folded_.isEmpty() || model_.Haystack(sourceRow).contains(folded_);
+  return LogbookMatches(model_.Haystack(sourceRow), needle_);
 }
 
 // Numbers by value, texts by letters whatever their case; a cell without a value sorts after

@@ -3,6 +3,7 @@
 #include <QSortFilterProxyModel>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/LogbookColumns.h"
@@ -40,7 +41,7 @@ class LogbookFilter : public QSortFilterProxyModel {
 
  private:
   LogbookModel& model_;
-  QString folded_;
+  std::string needle_;  // LogbookNeedle of the text typed
   std::array<std::optional<double>, kLogColumnCount> best_{};
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/LogbookSearch.h"
 #include "platform/qt/QtText.h"
 
 namespace quillon {
@@ -21,9 +22,7 @@ void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
     keys.car = Latin1(run.car);
     keys.calibration = Latin1(run.calibration);
     keys.fileName = FromPath(run.fileName);
-    QString haystack = keys.car + u'\n' + keys.calibration + u'\n' + keys.fileName;
-    for (const std::string& line : run.lines) haystack += u'\n' + Latin1(line);
-    keys.haystack = haystack.toCaseFolded();
+    keys.haystack = LogbookHaystack(run);
   }
   endResetModel();
 }

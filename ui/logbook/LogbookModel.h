@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/LogbookColumns.h"
@@ -27,7 +28,7 @@ class LogbookModel : public QAbstractTableModel {
   const QString& Text(int row, int column) const;  // car, calibration and file name only
   // The text of most characters in the column (car, calibration or file name), for its width.
   const QString& LongestText(int column) const;
-  const QString& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
+  const std::string& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +39,7 @@ class LogbookModel : public QAbstractTableModel {
   struct Keys {
     std::array<double, kLogColumnCount> values{};  // NaN where the cell has no number
     QString car, calibration, fileName;
-    QString haystack;  // what the filter box searches, folded to lower case
+    std::string haystack;  // what the filter box searches (LogbookHaystack)
   };
 
   CorrectionStandard standard_ = CorrectionStandard::kSaeJ1349;
