@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "analysis/AirDifference.h"
 #include "analysis/NotesDifference.h"
 #include "platform/qt/QtText.h"
 #include "ui/chart/ColumnList.h"
@@ -42,6 +43,9 @@ void SidePanel::ShowNotesDifference(const RunNotes& current, const RunNotes* com
   for (const NoteChange& change : NotesDifference(current, *compare))
     notesDifference_->addItem(Latin1(change.label) + QStringLiteral(": ") + shown(change.current) +
                               QStringLiteral(" → ") + shown(change.compare));
+  // The air goes last: it explains the time slip notes above it.
+  if (const auto air = DensityAltitudeDifference(current, *compare))
+    notesDifference_->addItem(QString::fromStdString(*air));
 }
 
 }  // namespace quillon
