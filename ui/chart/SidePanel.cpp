@@ -23,6 +23,10 @@ SidePanel::SidePanel(QWidget* parent)
       readout_(*this),
       notesDifference_(new QListWidget(this)) {
   notesDifference_->setObjectName(QStringLiteral("lstNotesDifference"));
+  // A long line (the air of both runs) wraps rather than hiding its end past the panel's width.
+  notesDifference_->setWordWrap(true);
+  notesDifference_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  notesDifference_->setResizeMode(QListView::Adjust);
   auto* side = new QVBoxLayout(this);
   side->setContentsMargins(0, 0, 0, 0);
   side->addWidget(new QLabel(QStringLiteral("Columns"), this));
