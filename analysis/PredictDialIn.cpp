@@ -1,7 +1,6 @@
 #include "analysis/PredictDialIn.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <utility>

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "analysis/PredictDialIn.h"
 #include "analysis/SummariseRun.h"
@@ -102,6 +103,7 @@ PredictPanel::PredictPanel(ShownRuns shownRuns, QWidget* parent)
   lblPrediction->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   lblPrediction->setMinimumHeight(5 * fontMetrics().lineSpacing());
   lblPrediction->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  lblPrediction->setFocusPolicy(Qt::StrongFocus);  // reached by Tab, to select and copy
   lblFromNewest->setWordWrap(true);
   auto* newest = new QHBoxLayout;
   newest->addWidget(cmdFromNewest);
@@ -110,6 +112,7 @@ PredictPanel::PredictPanel(ShownRuns shownRuns, QWidget* parent)
   // Enter in a box neither fills the boxes nor closes the panel.
   cmdFromNewest->setAutoDefault(false);
   buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+  Name(*buttons->button(QDialogButtonBox::Close), "cmdClose");
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(cmdFromNewest, &QPushButton::clicked, this, &PredictPanel::cmdFromNewest_Click);
 
@@ -120,6 +123,11 @@ PredictPanel::PredictPanel(ShownRuns shownRuns, QWidget* parent)
   layout->addWidget(lblPrediction, 1);
   layout->addWidget(buttons);
   resize(640, 380);
+
+  // Tab goes down the form as it reads, the kind of barometer before the elevation.
+  QWidget* order[] = {boxes_[0].box, boxes_[1].box, boxes_[2].box, cboBaroIs,
+                      boxes_[3].box, cmdFromNewest, lblPrediction, buttons};
+  for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 void PredictPanel::showEvent(QShowEvent* event) {

@@ -126,7 +126,13 @@ TEST_F(PredictPanelTest, FromNewestRunFillsTheBoxesAsTypingWould) {
   EXPECT_EQ(panel.findChild<QLabel*>("lblFromNewest")->text(), "");
 }
 
-TEST_F(PredictPanelTest, EscapeClosesIt) {
+TEST_F(PredictPanelTest, TabFollowsTheFormAndEscapeClosesIt) {
+  QStringList order;
+  for (QWidget* at = &Box("txtAirTemp"); order.size() < 9; at = at->nextInFocusChain())
+    if ((at->focusPolicy() & Qt::TabFocus) != 0 && !at->objectName().isEmpty())
+      order << at->objectName();
+  EXPECT_EQ(order, (QStringList{"txtAirTemp", "txtHumidity", "txtBaro", "cboBaroIs", "txtElevation",
+                                "cmdFromNewest", "lblPrediction", "cmdClose", "txtAirTemp"}));
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
   QTest::keyClick(&Box("txtBaro"), Qt::Key_Escape);
