@@ -48,4 +48,4 @@ for _ in $(seq "$starts"); do
   wait $pid 2>/dev/null || true
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "median: $(median "${times[@]}") ms, peak $(( $(median "${peaks[@]}") / 1024 )) MB"
+echo "median: $(median "${times[@]}") ms, peak $(median "${peaks[@]}" | awk "{printf \"%.1f\", \$1 / 1024}") MB"

@@ -25,7 +25,7 @@ mkdir -p "$root"/{bin,home,config,data,cache,state,runtime,runs,out,shots}
 chmod 700 "$root/runtime"
 
 pictures=(main-run-log main-chart-compare main-notes main-help run-sheet-page1
-          capture-port-missing capture-window port-settings logbook)
+          capture-port-missing capture-window port-settings logbook logbook-predict)
 mkdir -p "$outdir"
 for name in "${pictures[@]}"; do rm -f "$outdir/$name.png"; done
 
@@ -233,5 +233,15 @@ gone '^Capture Log from Scanner$'
 click "$main" "${btn_logbook[@]}"
 logbook=$(window '^Logbook$')
 shot "$logbook" logbook
+
+# The Predict panel, by its mnemonic; its first box would blink, so a button takes the focus.
+xdotool windowfocus --sync "$logbook"
+xdotool key alt+p
+predict=$(window '^Predict Dial-In$')
+focus_button "$predict" 65 181
+shot "$predict" logbook-predict
+xdotool windowfocus --sync "$predict"
+xdotool key Escape
+gone '^Predict Dial-In$'
 
 echo "${#pictures[@]} pictures in $outdir"

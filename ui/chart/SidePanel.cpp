@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "analysis/AirDifference.h"
 #include "analysis/NotesDifference.h"
 #include "platform/qt/QtText.h"
 #include "ui/chart/ColumnList.h"
@@ -22,6 +23,10 @@ SidePanel::SidePanel(QWidget* parent)
       readout_(*this),
       notesDifference_(new QListWidget(this)) {
   notesDifference_->setObjectName(QStringLiteral("lstNotesDifference"));
+  // A long line (the air of both runs) wraps rather than hiding its end past the panel's width.
+  notesDifference_->setWordWrap(true);
+  notesDifference_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  notesDifference_->setResizeMode(QListView::Adjust);
   auto* side = new QVBoxLayout(this);
   side->setContentsMargins(0, 0, 0, 0);
   side->addWidget(new QLabel(QStringLiteral("Columns"), this));
@@ -42,6 +47,9 @@ void SidePanel::ShowNotesDifference(const RunNotes& current, const RunNotes* com
   for (const NoteChange& change : NotesDifference(current, *compare))
     notesDifference_->addItem(Latin1(change.label) + QStringLiteral(": ") + shown(change.current) +
                               QStringLiteral(" → ") + shown(change.compare));
+  // The air goes last: it explains the time slip notes above it.
+  if (const auto air = DensityAltitudeDifference(current, *compare))
+    notesDifference_->addItem(QString::fromStdString(*air));
 }
 
 }  // namespace quillon

@@ -14,7 +14,7 @@ class LogbookModel;
 struct RunSummary;
 
 // Sorting and the filter box in front of the logbook model, and the marks on the best 60', 1/8
-// and 1/4 of the rows shown.
+// and 1/4 of the rows shown, as slipped and corrected.
 class LogbookFilter : public QSortFilterProxyModel {
   Q_OBJECT
 
@@ -30,7 +30,8 @@ class LogbookFilter : public QSortFilterProxyModel {
   // Marks the cells of the marked columns that hold the best value; none clears the mark.
   void MarkBest(const std::array<std::optional<double>, kLogColumnCount>& best);
   static bool Marked(int column) {
-    return column == kLog60ft || column == kLog8th || column == kLogQuarter;
+    return column == kLog60ft || column == kLog8th || column == kLogQuarter ||
+           column == kLog8thCorrected || column == kLogQuarterCorrected;
   }
 
   QVariant data(const QModelIndex& index, int role) const override;

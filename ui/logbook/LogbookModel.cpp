@@ -1,10 +1,13 @@
 #include "ui/logbook/LogbookModel.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "analysis/LogbookHeadingTip.h"
 #include "analysis/LogbookSearch.h"
 #include "platform/qt/QtText.h"
 
@@ -25,6 +28,33 @@ void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
     keys.haystack = LogbookHaystack(run);
   }
   endResetModel();
+}
+
+void LogbookModel::SetStandard(CorrectionStandard standard) {
+  if (standard == standard_) return;
+  standard_ = standard;
+  int first = kLogColumnCount, last = -1;
+  for (int c = 0; c < kLogColumnCount; ++c) {
+    if (!ByStandard(c)) continue;
+    first = std::min(first, c);
+    last = std::max(last, c);
+    for (size_t r = 0; r < runs_.size(); ++r)
+      rows_[r].values[static_cast<size_t>(c)] =
+          LogbookValue(runs_[r], c, standard_).value_or(std::numeric_limits<double>::quiet_NaN());
+  }
+  emit headerDataChanged(Qt::Horizontal, first, last);
+  if (!runs_.empty()) emit dataChanged(index(0, first), index(rowCount() - 1, last));
+}
+
+bool LogbookModel::Lists(const std::string& path) const {
+  const QFileInfo target(FromPath(path));
+  if (!target.exists()) return false;
+  for (const RunSummary& run : runs_) {
+    if (FromPath(run.fileName) == target.fileName() &&
+        QFileInfo(FromPath(run.path)).canonicalFilePath() == target.canonicalFilePath())
+      return true;
+  }
+  return false;
 }
 
 std::optional<double> LogbookModel::Value(int row, int column) const {
@@ -89,9 +119,14 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LogbookModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section < 0 || section >= kLogColumnCount) return {};
-  return QString::fromLatin1(LogbookColumns()[static_cast<size_t>(section)].heading);
+  if (orientation != Qt::Horizontal || section < 0 || section >= kLogColumnCount) return {};
+  if (role == Qt::DisplayRole)
+    return QString::fromLatin1(LogbookColumns()[static_cast<size_t>(section)].heading);
+  if (role == Qt::ToolTipRole) {
+    const std::string tip = LogbookHeadingTip(section, standard_);
+    if (!tip.empty()) return QString::fromStdString(tip);
+  }
+  return {};
 }
 
 }  // namespace quillon

@@ -21,7 +21,12 @@ class LogbookModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void SetRuns(std::vector<RunSummary> runs);
+  // Works the corrected columns to standard: their texts, sort keys and heading tips follow.
+  void SetStandard(CorrectionStandard standard);
+  CorrectionStandard Standard() const { return standard_; }
   const RunSummary& Run(int row) const { return runs_[static_cast<size_t>(row)]; }
+  // Whether path is the file of a row, however it is spelt.
+  bool Lists(const std::string& path) const;
 
   // Kept once per row so that sorting and filtering thousands of rows reads no text twice.
   std::optional<double> Value(int row, int column) const;

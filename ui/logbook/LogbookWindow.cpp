@@ -1,7 +1,7 @@
 #include "ui/logbook/LogbookWindow.h"
 
+#include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -9,9 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -30,9 +27,13 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtText.h"
 #include "platform/settings/LogbookSection.h"
+#include "ui/logbook/ColumnMenu.h"
 #include "ui/logbook/LogbookFilter.h"
+#include "ui/logbook/LogbookFooter.h"
 #include "ui/logbook/LogbookModel.h"
+#include "ui/logbook/PredictPanel.h"
 #include "ui/logbook/ProgressionChart.h"
+#include "ui/logbook/StandardBox.h"
 
 namespace quillon {
 namespace {
@@ -43,9 +44,10 @@ Control* Named(Control* control, const char* name) {
   return control;
 }
 
-QString Mean(const ColumnStats& stats) {
-  if (!stats.mean) return {};
-  return QString::number(*stats.mean, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
+  auto* caption = new QLabel(QString::fromLatin1(text), parent);
+  caption->setBuddy(buddy);
+  return caption;
 }
 
 }  // namespace
@@ -57,38 +59,59 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
       model_(new LogbookModel(this)),
       filter_(new LogbookFilter(*model_, this)),
       txtFolder(Named(new QLineEdit(this), "txtFolder")),
-      cmdChoose(Named(new QPushButton(QStringLiteral("Choose…"), this), "cmdChoose")),
-      cmdScan(Named(new QPushButton(QStringLiteral("Scan"), this), "cmdScan")),
+      cmdChoose(Named(new QPushButton(QStringLiteral("C&hoose…"), this), "cmdChoose")),
+      cmdScan(Named(new QPushButton(QStringLiteral("&Scan"), this), "cmdScan")),
       txtFilter(Named(new QLineEdit(this), "txtFilter")),
+      cboStandard(new StandardBox(context.settings, this)),
+      cmdColumns(Named(new QPushButton(QStringLiteral("Co&lumns…"), this), "cmdColumns")),
       grdRuns(Named(new QTableView(this), "grdRuns")),
-      grdTotals(Named(new QTableView(this), "grdTotals")),
-      totals_(new QStandardItemModel(2, kLogColumnCount, this)),
+      grdTotals(new LogbookFooter(*grdRuns, this)),
+      mnuColumns(new ColumnMenu(*grdRuns, *grdTotals, context.settings, this)),
+      lblDialRecord(Named(new QLabel(this), "lblDialRecord")),
+      chkCorrected(Named(new QCheckBox(QStringLiteral("C&orrected"), this), "chkCorrected")),
       chtProgress(Named(new ProgressionChart(this), "chtProgress")),
       lblStatus(Named(new QLabel(this), "lblStatus")),
       prgScan(Named(new QProgressBar(this), "prgScan")),
-      cmdCancel(Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel")),
-      cmdCompare(Named(new QPushButton(QStringLiteral("Compare"), this), "cmdCompare")),
-      cmdExport(Named(new QPushButton(QStringLiteral("Export…"), this), "cmdExport")) {
+      cmdCancel(Named(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel")),
+      cmdPredict(Named(new QPushButton(QStringLiteral("&Predict…"), this), "cmdPredict")),
+      cmdCompare(Named(new QPushButton(QStringLiteral("Co&mpare"), this), "cmdCompare")),
+      cmdExport(Named(new QPushButton(QStringLiteral("&Export…"), this), "cmdExport")) {
   setObjectName(QStringLiteral("frmLogbook"));
   setWindowTitle(QStringLiteral("Logbook"));
-  resize(1180, 720);
+  resize(1180, 760);
 
   auto* folderRow = new QHBoxLayout;
-  folderRow->addWidget(new QLabel(QStringLiteral("Folder:"), this));
+  folderRow->addWidget(Caption("&Folder:", txtFolder, this));
   folderRow->addWidget(txtFolder, 1);
   folderRow->addWidget(cmdChoose);
   folderRow->addWidget(cmdScan);
   auto* filterRow = new QHBoxLayout;
-  filterRow->addWidget(new QLabel(QStringLiteral("Filter:"), this));
+  filterRow->addWidget(Caption("F&ilter:", txtFilter, this));
   txtFilter->setPlaceholderText(QStringLiteral("Car, calibration, notes or file name"));
   txtFilter->setClearButtonEnabled(true);
   filterRow->addWidget(txtFilter, 1);
+  filterRow->addSpacing(12);
+  filterRow->addWidget(Caption("&Correct to:", cboStandard, this));
+  filterRow->addWidget(cboStandard);
+  filterRow->addWidget(cmdColumns);
+  auto* recordRow = new QHBoxLayout;
+  recordRow->addWidget(lblDialRecord, 1);
+  recordRow->addWidget(chkCorrected);
   auto* bottomRow = new QHBoxLayout;
   bottomRow->addWidget(lblStatus, 1);
   bottomRow->addWidget(prgScan);
   bottomRow->addWidget(cmdCancel);
+  bottomRow->addWidget(cmdPredict);
   bottomRow->addWidget(cmdCompare);
   bottomRow->addWidget(cmdExport);
+
+  model_->SetStandard(cboStandard->Standard());
+  cmdColumns->setToolTip(
+      QStringLiteral("Show or hide columns (also a right-click on the headings)"));
+  chkCorrected->setToolTip(
+      QStringLiteral("Plot the 1/4 ET and MPH corrected to the standard chosen; 60' as slipped"));
+  cmdPredict->setToolTip(
+      QStringLiteral("The dial-in for the weather now, from the runs shown and their weather"));
 
   grdRuns->setModel(filter_);
   grdRuns->setSortingEnabled(true);
@@ -99,20 +122,10 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   grdRuns->verticalHeader()->hide();
   grdRuns->verticalHeader()->setDefaultSectionSize(grdRuns->fontMetrics().height() + 6);
   grdRuns->setWordWrap(false);
+  grdTotals->SetRowHeight(grdRuns->verticalHeader()->defaultSectionSize());
 
-  // The totals are a second table under the first, column for column, that never sorts.
-  grdTotals->setModel(totals_);
-  grdTotals->horizontalHeader()->hide();
-  grdTotals->verticalHeader()->hide();
-  grdTotals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grdTotals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grdTotals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grdTotals->setSelectionMode(QAbstractItemView::NoSelection);
-  grdTotals->verticalHeader()->setDefaultSectionSize(
-      grdRuns->verticalHeader()->defaultSectionSize());
-  grdTotals->setFixedHeight(2 * grdTotals->verticalHeader()->defaultSectionSize() + 4);
-  totals_->setItem(0, kLogDate, new QStandardItem(QStringLiteral("Mean")));
-  totals_->setItem(1, kLogDate, new QStandardItem(QStringLiteral("Best")));
+  mnuColumns->Apply();
+  lblDialRecord->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chtProgress->setMinimumHeight(190);
   chtProgress->setMaximumHeight(230);
 
@@ -122,6 +135,7 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   layout->addWidget(grdRuns, 1);
   layout->setSpacing(4);
   layout->addWidget(grdTotals);
+  layout->addLayout(recordRow);
   layout->addWidget(chtProgress);
   layout->addLayout(bottomRow);
 
@@ -138,6 +152,14 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   connect(cmdCancel, &QPushButton::clicked, &scan_, &LogbookScan::Cancel);
   connect(cmdCompare, &QPushButton::clicked, this, &LogbookWindow::cmdCompare_Click);
   connect(cmdExport, &QPushButton::clicked, this, &LogbookWindow::cmdExport_Click);
+  connect(cmdPredict, &QPushButton::clicked, this, &LogbookWindow::cmdPredict_Click);
+  connect(cboStandard, &StandardBox::Chosen, this, [this](CorrectionStandard standard) {
+    model_->SetStandard(standard);
+    UpdateShownRows();
+  });
+  connect(cmdColumns, &QPushButton::clicked, this,
+          [this] { mnuColumns->popup(cmdColumns->mapToGlobal(cmdColumns->rect().bottomLeft())); });
+  connect(chkCorrected, &QCheckBox::toggled, this, [this] { UpdateChart(filter_->ShownRuns()); });
   connect(grdRuns, &QTableView::doubleClicked, this, &LogbookWindow::OpenRow);
   connect(grdRuns->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     cmdCompare->setEnabled(actions_.compare &&
@@ -152,10 +174,6 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   connect(filter_, &QAbstractItemModel::modelReset, this, &LogbookWindow::ShownRowsChanged);
   connect(filter_, &QAbstractItemModel::rowsInserted, this, &LogbookWindow::ShownRowsChanged);
   connect(filter_, &QAbstractItemModel::rowsRemoved, this, &LogbookWindow::ShownRowsChanged);
-  connect(grdRuns->horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int column, int, int width) { grdTotals->setColumnWidth(column, width); });
-  connect(grdRuns->horizontalScrollBar(), &QScrollBar::valueChanged,
-          grdTotals->horizontalScrollBar(), &QScrollBar::setValue);
 
   txtFolder->setText(FromPath(StartFolder()));
   UpdateStatus();
@@ -188,7 +206,6 @@ void LogbookWindow::Scanned() {
   cancelled_ = result.cancelled;
   model_->SetRuns(std::move(result.runs));
   FitColumns();
-  SyncFooterWidths();
   UpdateShownRows();
   emit ScanFinished();
 }
@@ -224,20 +241,14 @@ void LogbookWindow::cmdExport_Click() {
   const FileChoice choice = context_.fileDialogs.Save(request);
   if (choice.cancelled || choice.path.empty()) return;
   // The logbook never writes to a run it lists, also when told to.
-  const QFileInfo target(FromPath(choice.path));
-  for (int row = 0; row < model_->rowCount(); ++row) {
-    const RunSummary& run = model_->Run(row);
-    if (FromPath(run.fileName) == target.fileName() && target.exists() &&
-        QFileInfo(FromPath(run.path)).canonicalFilePath() == target.canonicalFilePath()) {
-      context_.boxes.Show(ApplicationTitle(), "Export:  " + choice.path +
-                                                  " is a run log of this logbook; it was not "
-                                                  "replaced. Choose another name.");
-      return;
-    }
+  if (model_->Lists(choice.path)) {
+    context_.boxes.Show(ApplicationTitle(), "Export:  " + choice.path +
+                                                " is a run log of this logbook; it was not "
+                                                "replaced. Choose another name.");
+    return;
   }
-  Guard(context_.boxes, "cmdExport_Click", [&] {
-    ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns(), CorrectionStandard::kSaeJ1349));
-  });
+  Guard(context_.boxes, "cmdExport_Click",
+        [&] { ReplaceFile(choice.path, LogbookCsv(filter_->ShownRuns(), model_->Standard())); });
 }
 
 // Sorting and filtering come in bursts; the totals and the chart follow once per burst.
@@ -257,25 +268,16 @@ void LogbookWindow::UpdateShownRows() {
   grdRuns->clearSpans();
   for (size_t row = 0; row < shown.size(); ++row)
     if (!shown[row]->isRunLog) grdRuns->setSpan(static_cast<int>(row), kLogDate, 1, kLogFile);
-  const auto stats = ShownRowStats(shown, CorrectionStandard::kSaeJ1349);
+  const auto stats = ShownRowStats(shown, model_->Standard());
+  grdTotals->Show(stats, model_->Standard());
   std::array<std::optional<double>, kLogColumnCount> best{};
-  for (int column = 0; column < kLogColumnCount; ++column) {
-    const ColumnStats& s = stats[static_cast<size_t>(column)];
-    if (LogbookFilter::Marked(column)) best[static_cast<size_t>(column)] = s.best;
-    if (column == kLogDate) continue;
-    totals_->setItem(0, column, new QStandardItem(Mean(s)));
-    totals_->setItem(
-        1, column,
-        // As the best row writes it: "1.70" stays "1.70".
-        new QStandardItem(s.bestRun ? QString::fromStdString(LogbookText(
-                                          *s.bestRun, column, CorrectionStandard::kSaeJ1349))
-                                    : QString()));
-    for (int row = 0; row < 2; ++row)
-      totals_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
+  for (int column = 0; column < kLogColumnCount; ++column)
+    if (LogbookFilter::Marked(column))
+      best[static_cast<size_t>(column)] = stats[static_cast<size_t>(column)].best;
   filter_->MarkBest(best);
-  SyncFooterWidths();
-  chtProgress->SetRuns(shown);
+  lblDialRecord->setText(QString::fromStdString(DialRecordText(DialRecordOfShownRows(shown))));
+  UpdateChart(shown);
+  if (predict_ != nullptr && predict_->isVisible()) predict_->Update();
   UpdateStatus();
 }
 
@@ -306,17 +308,18 @@ void LogbookWindow::FitColumns() {
   }
 }
 
-// A column is as wide as the wider of its rows and its totals, in both tables.
-void LogbookWindow::SyncFooterWidths() {
-  for (int column = 0; column < kLogColumnCount; ++column) {
-    int width = grdRuns->columnWidth(column);
-    for (int row = 0; row < totals_->rowCount(); ++row) {
-      if (const QStandardItem* item = totals_->item(row, column))
-        width = std::max(width, grdTotals->fontMetrics().horizontalAdvance(item->text()) + 12);
-    }
-    if (width != grdRuns->columnWidth(column)) grdRuns->setColumnWidth(column, width);
-    grdTotals->setColumnWidth(column, width);
-  }
+void LogbookWindow::UpdateChart(const std::vector<const RunSummary*>& shown) {
+  chtProgress->SetRuns(shown, chkCorrected->isChecked()
+                                  ? std::optional<CorrectionStandard>(model_->Standard())
+                                  : std::nullopt);
+}
+
+void LogbookWindow::cmdPredict_Click() {
+  if (predict_ == nullptr)
+    predict_ = new PredictPanel([this] { return filter_->ShownRuns(); }, this);
+  predict_->show();
+  predict_->raise();
+  predict_->activateWindow();
 }
 
 }  // namespace quillon

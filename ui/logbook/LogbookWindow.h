@@ -7,24 +7,29 @@
 #include "ui/logbook/LogbookScan.h"
 #include "ui/parts/LaterParts.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace quillon {
 
 struct AppContext;
+class ColumnMenu;
 class LogbookFilter;
+class LogbookFooter;
 class LogbookModel;
+class PredictPanel;
 class ProgressionChart;
+class StandardBox;
 
-// Every run log in a folder and its subfolders, one row each, with a filter box, the mean and
-// best of the rows shown, and a chart of how the car progressed. Reads files only through the
-// scan; writes nothing but an export the user names.
+// Every run log in a folder and its subfolders, one row each, with a filter box, the mean, best
+// and spread of the rows shown, how the car ran its dial-ins, a chart of how it progressed and a
+// dial-in predicted for the weather now. Corrected figures follow the standard chosen. Reads
+// files only through the scan; writes nothing but an export the user names.
 class LogbookWindow : public QWidget {
   Q_OBJECT
 
@@ -39,6 +44,7 @@ class LogbookWindow : public QWidget {
   void cmdChoose_Click();
   void cmdCompare_Click();
   void cmdExport_Click();
+  void cmdPredict_Click();
   void OpenRow(const QModelIndex& index);
 
   LogbookModel& Model() { return *model_; }
@@ -52,8 +58,8 @@ class LogbookWindow : public QWidget {
   void ShownRowsChanged();
   void UpdateShownRows();
   void UpdateStatus();
-  void SyncFooterWidths();
   void FitColumns();
+  void UpdateChart(const std::vector<const RunSummary*>& shown);
 
   AppContext& context_;
   LogbookActions actions_;
@@ -68,15 +74,21 @@ class LogbookWindow : public QWidget {
   QPushButton* cmdChoose;
   QPushButton* cmdScan;
   QLineEdit* txtFilter;
+  StandardBox* cboStandard;
+  QPushButton* cmdColumns;
   QTableView* grdRuns;
-  QTableView* grdTotals;
-  QStandardItemModel* totals_;
+  LogbookFooter* grdTotals;
+  ColumnMenu* mnuColumns;
+  QLabel* lblDialRecord;
+  QCheckBox* chkCorrected;
   ProgressionChart* chtProgress;
   QLabel* lblStatus;
   QProgressBar* prgScan;
   QPushButton* cmdCancel;
+  QPushButton* cmdPredict;
   QPushButton* cmdCompare;
   QPushButton* cmdExport;
+  PredictPanel* predict_ = nullptr;  // made when first asked for
 };
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "analysis/CellValue.h"
+#include "analysis/LogbookColumns.h"
 #include "analysis/RunDate.h"
 #include "analysis/SummariseRun.h"
 
@@ -69,6 +70,11 @@ void Fit(QValueAxis& axis, const QList<QPointF>& points) {
   axis.setRange(low - margin, high + margin);
 }
 
+void Name(QLineSeries& series, QValueAxis& axis, const QString& name, const QString& standard) {
+  series.setName(name + standard);
+  axis.setTitleText(name);
+}
+
 }  // namespace
 
 ProgressionChart::ProgressionChart(QWidget* parent) : QChartView(parent) {
@@ -99,7 +105,8 @@ ProgressionChart::ProgressionChart(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
 }
 
-void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs) {
+void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs,
+                               std::optional<CorrectionStandard> correctedTo) {
   struct Point {
     double x;
     const RunSummary* run;
@@ -114,14 +121,28 @@ void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs) {
   }
   std::stable_sort(dated.begin(), dated.end(),
                    [](const Point& a, const Point& b) { return a.x < b.x; });
+  const auto figure = [&](const RunSummary& run, int column, const std::string& slipped) {
+    return correctedTo ? LogbookValue(run, column, *correctedTo) : CellValue(slipped);
+  };
   QList<QPointF> quarter, sixty, mph;
   for (const Point& point : dated) {
-    if (auto value = CellValue(point.run->quarter)) quarter.append({point.x, *value});
+    if (auto value = figure(*point.run, kLogQuarterCorrected, point.run->quarter))
+      quarter.append({point.x, *value});
     if (auto value = CellValue(point.run->sixtyFoot)) sixty.append({point.x, *value});
-    if (auto value = CellValue(point.run->quarterMph)) mph.append({point.x, *value});
+    if (auto value = figure(*point.run, kLogQuarterMphCorrected, point.run->quarterMph))
+      mph.append({point.x, *value});
   }
   for (QLineSeries* series : {quarter_, sixty_, mph_})
     series->setPointsVisible(static_cast<qsizetype>(dated.size()) <= kMostMarkedPoints);
+  // Named as the logbook's columns; the legend adds the standard ("1/4 corr (SAE J1349)"), the
+  // axes have no room for it.
+  const QString standard =
+      correctedTo ? QStringLiteral(" (%1)").arg(QString::fromLatin1(StandardName(*correctedTo)))
+                  : QString();
+  Name(*quarter_, *quarterAxis_,
+       correctedTo ? QStringLiteral("1/4 corr") : QStringLiteral("1/4 ET"), standard);
+  Name(*mph_, *speedAxis_, correctedTo ? QStringLiteral("1/4 MPH corr") : QStringLiteral("1/4 MPH"),
+       standard);
   quarter_->replace(quarter);
   sixty_->replace(sixty);
   mph_->replace(mph);

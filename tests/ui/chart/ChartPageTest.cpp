@@ -273,6 +273,24 @@ TEST_F(ChartPageTest, CompareLaysASecondRunOverAndLeavesTheCurrentOneAlone) {
   EXPECT_EQ(Current(), before);
 }
 
+// The air of the two runs follows the notes that differ, as far as their weather notes give it.
+TEST_F(ChartPageTest, CompareShowsTheDensityAltitudeOfBothRunsAfterTheNotes) {
+  Open(kSample);  // without weather notes
+  const std::string next = NextRace();
+  std::string text = ReadAll(next);
+  Replace(text, "1/4MPH:,104.8,,,|,\r\n\r\n",
+          "1/4MPH:,104.8,,,|,\r\nWeather:,85,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n");
+  std::ofstream(next, std::ios::binary) << text;
+  ShowChart();
+  dialogs.Choose(next);
+  Button("cmdCompare").click();
+  EXPECT_EQ(ListTexts("lstNotesDifference"),
+            (QStringList{QString::fromUtf8("Calibration: race 2 → race 3"),
+                         QString::fromUtf8("1/4: 13.04 → 12.91"),
+                         "Density altitude (NWS): no weather vs 2,996 ft"}));
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(ChartPageTest, CompareWithShowsTheChartPageOnlyWhenTheRunWasRead) {
   Open(kSample);
   window.CompareWith(PathOf("missing.csv"));

@@ -1,0 +1,25 @@
+#include "analysis/LogbookHeadingTip.h"
+
+#include "analysis/LogbookColumns.h"
+
+namespace quillon {
+
+std::string LogbookHeadingTip(int column, CorrectionStandard standard) {
+  const std::string name = StandardName(standard);
+  switch (column) {
+    case kLogDensityAltitude:
+      return "Density altitude, NWS method";
+    case kLogCorrectionFactor:
+      return "Correction factor, " + name;
+    case kLogQuarterCorrected:
+      return "1/4 ET corrected to " + name;
+    case kLogQuarterMphCorrected:
+      return "1/4 MPH corrected to " + name;
+    case kLog8thCorrected:
+      return "1/8 ET corrected to " + name;
+    default:
+      return {};
+  }
+}
+
+}  // namespace quillon
