@@ -26,10 +26,8 @@ std::string LogbookHaystack(const RunSummary& run) {
   std::string_view fileName = run.fileName;
   if (fileName.starts_with("\xEF\xBB\xBF")) fileName.remove_prefix(3);
   AppendFoldedUtf8(haystack, fileName);
-  for (const std::string& line : run.lines) {
-    haystack += '\n';
-    AppendFoldedLatin1(haystack, line);
-  }
+  haystack += '\n';
+  AppendFoldedLatin1(haystack, run.freeText);  // a line feed folds to itself
   return haystack;
 }
 

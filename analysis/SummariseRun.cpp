@@ -55,9 +55,10 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   summary.thousand = std::move(notes.Qtr1000ft);
   summary.quarter = std::move(notes.QtrTime);
   summary.quarterMph = std::move(notes.QtrMPH);
-  std::string* lines[] = {&notes.Line1, &notes.Line2, &notes.Line3, &notes.Line4, &notes.Line5,
-                          &notes.Line6, &notes.Line7, &notes.Line8, &notes.Line9};
-  for (size_t i = 0; i < summary.lines.size(); ++i) summary.lines[i] = std::move(*lines[i]);
+  summary.freeText = notes.Line1;
+  for (const std::string* line : {&notes.Line2, &notes.Line3, &notes.Line4, &notes.Line5,
+                                  &notes.Line6, &notes.Line7, &notes.Line8, &notes.Line9})
+    (summary.freeText += '\n') += *line;
   summary.dial = std::move(notes.QtrDial);
   summary.airTemp = std::move(notes.AirTemp);
   summary.humidity = std::move(notes.Humidity);

@@ -21,7 +21,9 @@ struct RunSummary {
   std::string date, time, car, calibration, targetBoost;
   std::string reactionTime, sixtyFoot, threeThirty, eighth, eighthMph, thousand, quarter,
       quarterMph;
-  std::array<std::string, 9> lines;  // the free-text lines
+  // The nine free-text lines joined by line feeds (which no note can hold): one text, not nine,
+  // as a season of rows is held at once and the lines are only searched.
+  std::string freeText;
   std::string dial;
 
   // The weather notes as written, and the air worked out from them at reading: none where a

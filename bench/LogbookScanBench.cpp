@@ -131,6 +131,22 @@ void BM_SortTenThousandRows(benchmark::State& state) {
 }
 BENCHMARK(BM_SortTenThousandRows)->Unit(benchmark::kMillisecond);
 
+// The first sort by a text column after a scan also puts the texts in letter order once.
+void BM_FirstSortByCarAfterScan(benchmark::State& state) {
+  const std::vector<RunSummary> scanned = ScanRows();
+  LogbookModel model;
+  LogbookFilter filter(model);
+  for (auto _ : state) {
+    state.PauseTiming();
+    filter.sort(kLogDate);
+    model.SetRuns(scanned);
+    state.ResumeTiming();
+    filter.sort(kLogCar);
+    benchmark::DoNotOptimize(filter.rowCount());
+  }
+}
+BENCHMARK(BM_FirstSortByCarAfterScan)->Unit(benchmark::kMillisecond);
+
 void BM_FilterTenThousandRows(benchmark::State& state) {
   Rows& rows = TenThousandRows();
   rows.filter.sort(kLogDate);

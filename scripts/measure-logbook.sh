@@ -20,11 +20,11 @@ xwait=$out/xwait
 version=$("$binary" --version | awk '{print $2}')
 
 root=$(mktemp -d)
-Xvfb :94 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb :157 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$root"' EXIT
 sleep 1
-export DISPLAY=:94 XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
+export DISPLAY=:157 XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
 mkdir -p "$XDG_CONFIG_HOME"
 printf '[Logbook]\nFolder=%s\n' "$folder" >"$XDG_CONFIG_HOME/Torvane Quillon V$version.conf"
 

@@ -17,8 +17,7 @@ RunSummary Row(std::string car, std::string fileName) {
   run.calibration = "Race 2";
   run.fileName = std::move(fileName);
   run.path = "/runs/" + run.fileName;
-  run.lines[0] = "new SLICKS";
-  run.lines[8] = "gro\xDF wet, 12 \xB5s";
+  run.freeText = "new SLICKS\n\n\n\n\n\n\n\ngro\xDF wet, 12 \xB5s";
   run.targetBoost = "21";
   run.date = "06-12-2004";
   return run;

@@ -37,8 +37,7 @@ TEST(SummariseRunTest, TheSampleRunGivesItsNotesAndPeaks) {
   EXPECT_EQ(run.sixtyFoot, "1.84");
   EXPECT_EQ(run.quarter, "13.04");
   EXPECT_EQ(run.quarterMph, "104.8");
-  EXPECT_EQ(run.lines[0], "cool air, good track");
-  EXPECT_EQ(run.lines[1], "lifted just past the finish");
+  EXPECT_EQ(run.freeText, "cool air, good track\nlifted just past the finish\n\n\n\n\n\n\n");
   // Worked out from the file by hand: the largest and smallest cells of those columns.
   EXPECT_EQ(run.peaks, (RunPeaks{22.5, 6099, 3.0, 50.3, 0.07, 0.91}));
 }
@@ -70,7 +69,7 @@ TEST(SummariseRunTest, PeaksFollowTheHeadingsTheFileUses) {
     EXPECT_TRUE(run.isRunLog) << c.name;
     EXPECT_EQ(run.peaks, c.peaks) << c.name;
     EXPECT_EQ(run.car, "blue wagon") << c.name;
-    EXPECT_EQ(run.lines[7], "second gear slipped") << c.name;
+    EXPECT_EQ(run.freeText, "\n\n\n\n\n\n\nsecond gear slipped\n") << c.name;
   }
 }
 

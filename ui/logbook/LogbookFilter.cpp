@@ -30,9 +30,9 @@ bool LogbookFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
 bool LogbookFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const int column = left.column();
   if (column == kLogCar || column == kLogCalibration || column == kLogFile) {
-    const int order = model_.Text(left.row(), column)
-                          .compare(model_.Text(right.row(), column), Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : left.row() < right.row();
+    const int a = model_.TextPlace(left.row(), column);
+    const int b = model_.TextPlace(right.row(), column);
+    return a != b ? a < b : left.row() < right.row();
   }
   const std::optional<double> a = model_.Value(left.row(), column);
   const std::optional<double> b = model_.Value(right.row(), column);

@@ -16,15 +16,13 @@ void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
   beginResetModel();
   runs_ = std::move(runs);
   rows_.assign(runs_.size(), Keys{});
+  for (std::vector<int>& places : textPlaces_) places.clear();
   for (size_t r = 0; r < runs_.size(); ++r) {
     const RunSummary& run = runs_[r];
     Keys& keys = rows_[r];
     for (int c = 0; c < kLogColumnCount; ++c)
       keys.values[static_cast<size_t>(c)] =
           LogbookValue(run, c, standard_).value_or(std::numeric_limits<double>::quiet_NaN());
-    keys.car = Latin1(run.car);
-    keys.calibration = Latin1(run.calibration);
-    keys.fileName = FromPath(run.fileName);
     keys.haystack = LogbookHaystack(run);
   }
   endResetModel();
@@ -63,21 +61,52 @@ std::optional<double> LogbookModel::Value(int row, int column) const {
   return value;
 }
 
-const QString& LogbookModel::Text(int row, int column) const {
-  const Keys& keys = rows_[static_cast<size_t>(row)];
-  if (column == kLogCar) return keys.car;
-  if (column == kLogCalibration) return keys.calibration;
-  return keys.fileName;
+namespace {
+
+size_t TextColumnIndex(int column) {
+  return column == kLogCar ? 0 : column == kLogCalibration ? 1 : 2;
 }
 
-const QString& LogbookModel::LongestText(int column) const {
-  static const QString kNone;
-  const QString* longest = &kNone;
-  for (int row = 0; row < rowCount(); ++row) {
-    const QString& text = Text(row, column);
-    if (text.size() > longest->size()) longest = &text;
+const std::string& TextOf(const RunSummary& run, int column) {
+  return column == kLogCar ? run.car : column == kLogCalibration ? run.calibration : run.fileName;
+}
+
+QString ShownText(const RunSummary& run, int column) {
+  const std::string& text = TextOf(run, column);
+  return column == kLogFile ? FromPath(text) : Latin1(text);
+}
+
+}  // namespace
+
+int LogbookModel::TextPlace(int row, int column) const {
+  std::vector<int>& places = textPlaces_[TextColumnIndex(column)];
+  if (places.empty() && !runs_.empty()) {
+    std::vector<QString> texts;
+    texts.reserve(runs_.size());
+    for (const RunSummary& run : runs_) texts.push_back(ShownText(run, column));
+    std::vector<int> order(runs_.size());
+    for (size_t r = 0; r < order.size(); ++r) order[r] = static_cast<int>(r);
+    const auto compare = [&](int a, int b) {
+      return texts[static_cast<size_t>(a)].compare(texts[static_cast<size_t>(b)],
+                                                   Qt::CaseInsensitive);
+    };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    places.resize(runs_.size());
+    int place = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (i > 0 && compare(order[i - 1], order[i]) != 0) ++place;
+      places[static_cast<size_t>(order[i])] = place;
+    }
   }
-  return *longest;
+  return places[static_cast<size_t>(row)];
+}
+
+QString LogbookModel::LongestText(int column) const {
+  const RunSummary* longest = nullptr;
+  for (const RunSummary& run : runs_)
+    if (longest == nullptr || TextOf(run, column).size() > TextOf(*longest, column).size())
+      longest = &run;
+  return longest != nullptr ? ShownText(*longest, column) : QString();
 }
 
 int LogbookModel::rowCount(const QModelIndex& parent) const {
@@ -94,7 +123,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
-      if (column == kLogFile) return Text(index.row(), column);
+      if (column == kLogFile) return FromPath(run.fileName);
       // The window spans this cell over the columns such a file has none of.
       if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
       return Latin1(LogbookText(run, column, standard_));

@@ -30,9 +30,12 @@ class LogbookModel : public QAbstractTableModel {
 
   // Kept once per row so that sorting and filtering thousands of rows reads no text twice.
   std::optional<double> Value(int row, int column) const;
-  const QString& Text(int row, int column) const;  // car, calibration and file name only
+  // Where the row's text stands among all rows' in letter order whatever the case (car,
+  // calibration and file name only; equal texts have equal places). Worked out for a column the
+  // first time it is asked for, as a season of rows is sorted by text only on request.
+  int TextPlace(int row, int column) const;
   // The text of most characters in the column (car, calibration or file name), for its width.
-  const QString& LongestText(int column) const;
+  QString LongestText(int column) const;
   const std::string& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,13 +46,13 @@ class LogbookModel : public QAbstractTableModel {
  private:
   struct Keys {
     std::array<double, kLogColumnCount> values{};  // NaN where the cell has no number
-    QString car, calibration, fileName;
-    std::string haystack;  // what the filter box searches (LogbookHaystack)
+    std::string haystack;                          // what the filter box searches (LogbookHaystack)
   };
 
   CorrectionStandard standard_ = CorrectionStandard::kSaeJ1349;
   std::vector<RunSummary> runs_;
   std::vector<Keys> rows_;
+  mutable std::array<std::vector<int>, 3> textPlaces_;  // car, calibration, file name
 };
 
 }  // namespace quillon

@@ -11,6 +11,7 @@
 #include "analysis/LogbookColumns.h"
 #include "analysis/RunDate.h"
 #include "analysis/SummariseRun.h"
+#include "analysis/ThinForDrawing.h"
 
 namespace quillon {
 namespace {
@@ -57,6 +58,18 @@ class AxisTimes {
   double offsetMs_ = 0;
   bool steady_ = false;
 };
+
+// A season of thousands of runs cut to what the chart can show, as QtCharts strokes every point
+// it is given: no wider chart than this many pixels is drawn any differently.
+constexpr int kDrawnColumns = 1000;
+
+QList<QPointF> Drawable(const std::vector<SeriesPoint>& points) {
+  QList<QPointF> drawable;
+  const std::vector<SeriesPoint> thin = ThinForDrawing(points, kDrawnColumns);
+  drawable.reserve(static_cast<qsizetype>(thin.size()));
+  for (const SeriesPoint& point : thin) drawable.append({point.x, point.y});
+  return drawable;
+}
 
 void Fit(QValueAxis& axis, const QList<QPointF>& points) {
   double low = 0, high = 0;
@@ -124,14 +137,16 @@ void ProgressionChart::SetRuns(const std::vector<const RunSummary*>& runs,
   const auto figure = [&](const RunSummary& run, int column, const std::string& slipped) {
     return correctedTo ? LogbookValue(run, column, *correctedTo) : CellValue(slipped);
   };
-  QList<QPointF> quarter, sixty, mph;
+  std::vector<SeriesPoint> quarterPoints, sixtyPoints, mphPoints;
   for (const Point& point : dated) {
     if (auto value = figure(*point.run, kLogQuarterCorrected, point.run->quarter))
-      quarter.append({point.x, *value});
-    if (auto value = CellValue(point.run->sixtyFoot)) sixty.append({point.x, *value});
+      quarterPoints.push_back({point.x, *value});
+    if (auto value = CellValue(point.run->sixtyFoot)) sixtyPoints.push_back({point.x, *value});
     if (auto value = figure(*point.run, kLogQuarterMphCorrected, point.run->quarterMph))
-      mph.append({point.x, *value});
+      mphPoints.push_back({point.x, *value});
   }
+  const QList<QPointF> quarter = Drawable(quarterPoints), sixty = Drawable(sixtyPoints),
+                       mph = Drawable(mphPoints);
   for (QLineSeries* series : {quarter_, sixty_, mph_})
     series->setPointsVisible(static_cast<qsizetype>(dated.size()) <= kMostMarkedPoints);
   // Named as the logbook's columns; the legend adds the standard ("1/4 corr (SAE J1349)"), the

@@ -97,10 +97,11 @@ TEST(LogbookSearchAsQt, TheHaystackIsTheOneTheModelBuiltFromQStrings) {
   for (int byte = 0; byte < 256; ++byte) run.car.push_back(static_cast<char>(byte));
   run.calibration = "Race 2 \xC9T\xC9";
   run.fileName = "\xEF\xBB\xBF\xC3\x96lwechsel caf\xE9 \xCE\xA3.csv";
-  run.lines = {"A", "", "B\xB5", "", "", "", "", "", "LAST"};
+  const std::string lines[] = {"A", "", "B\xB5", "", "", "", "", "", "LAST"};
+  run.freeText = "A\n\nB\xB5\n\n\n\n\n\nLAST";
   QString haystack =
       Latin1(run.car) + u'\n' + Latin1(run.calibration) + u'\n' + FromPath(run.fileName);
-  for (const std::string& line : run.lines) haystack += u'\n' + Latin1(line);
+  for (const std::string& line : lines) haystack += u'\n' + Latin1(line);
   EXPECT_EQ(LogbookHaystack(run), haystack.toCaseFolded().toStdString());
 }
 
