@@ -1,13 +1,13 @@
 #include "analysis/PredictDialIn.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "analysis/CellValue.h"
 #include "analysis/CorrectionFactor.h"
+#include "analysis/FigureText.h"
 #include "analysis/RunDate.h"
 #include "analysis/SummariseRun.h"
 
@@ -45,18 +45,6 @@ std::string Format(const char* format, double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, value);
   return buffer;
-}
-
-// 2996 -> "2,996", -450 -> "−450".
-std::string Feet(double feet) {
-  const long long whole = std::llround(feet);
-  const std::string digits = std::to_string(whole < 0 ? -whole : whole);
-  std::string text = whole < 0 ? "−" : "";
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
-    text.push_back(digits[i]);
-  }
-  return text;
 }
 
 std::string Line(const char* name, const std::optional<EtPrediction>& figure, const char* unit,
@@ -101,7 +89,7 @@ const RunSummary* NewestRunWithAir(const std::vector<const RunSummary*>& runs) {
 
 std::vector<std::string> PredictionLines(const DialInPrediction& prediction) {
   return {
-      "Air now: " + Feet(prediction.densityAltitudeFt) + " ft density altitude (NWS).",
+      "Air now: " + FeetText(prediction.densityAltitudeFt) + " ft density altitude (NWS).",
       Line("1/4", prediction.quarter, "s", "%.3f"),
       Line("1/8", prediction.eighth, "s", "%.3f"),
       Line("1/4 MPH", prediction.quarterMph, "mph", "%.2f"),
