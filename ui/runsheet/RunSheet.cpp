@@ -15,6 +15,7 @@
 #include "core/Guard.h"
 #include "core/ReplaceFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Windows1252.h"
 #include "ui/runsheet/SheetWeather.h"
 
 namespace quillon {
@@ -113,36 +114,36 @@ RunSheetText SheetText(const RunSheet& sheet) {
   RunSheetText text;
   QStringList title;
   for (const std::string* part : {&n.Car, &n.Date, &n.Time})
-    if (!part->empty()) title << Latin1(*part);
+    if (!part->empty()) title << FromWindows1252(*part);
   text.heading = title.join(QStringLiteral("   "));
   text.fileName = sheet.fileName.empty() ? QStringLiteral("(not saved)") : FromPath(sheet.fileName);
   title << text.fileName;
   text.title = title.join(QStringLiteral("   "));
-  text.slip = {{"Dial", Latin1(n.QtrDial)},    {"R/T", Latin1(n.QtrReactionTime)},
-               {"60'", Latin1(n.Qtr60ft)},     {"330'", Latin1(n.Qtr330ft)},
-               {"1/8", Latin1(n.Qtr8th)},      {"1/8 MPH", Latin1(n.Qtr8thMPH)},
-               {"1000'", Latin1(n.Qtr1000ft)}, {"1/4", Latin1(n.QtrTime)},
-               {"1/4 MPH", Latin1(n.QtrMPH)}};
-  text.setUp = {{"Engine", Latin1(n.Engine)},
-                {"Head", Latin1(n.Head)},
-                {"Transmission", Latin1(n.Transmission)},
-                {"Turbo", Latin1(n.Turbo)},
-                {"Intercooler", Latin1(n.Intercooler)},
-                {"Tires", Latin1(n.Tires)},
-                {"EGT", Latin1(n.EGT)},
-                {"Base Timing", Latin1(n.BaseTiming)},
-                {"BaseFP", Latin1(n.BaseFuelPressure)},
-                {"Cam Timing", Latin1(n.CamTiming)},
-                {"Calibration", Latin1(n.Calibration)},
-                {"PlugsAndGap", Latin1(n.PlugsAndGap)},
-                {"Target Boost", Latin1(n.TargetBoost)},
-                {"DynoFile", Latin1(n.DynoFile)}};
+  text.slip = {{"Dial", FromWindows1252(n.QtrDial)},    {"R/T", FromWindows1252(n.QtrReactionTime)},
+               {"60'", FromWindows1252(n.Qtr60ft)},     {"330'", FromWindows1252(n.Qtr330ft)},
+               {"1/8", FromWindows1252(n.Qtr8th)},      {"1/8 MPH", FromWindows1252(n.Qtr8thMPH)},
+               {"1000'", FromWindows1252(n.Qtr1000ft)}, {"1/4", FromWindows1252(n.QtrTime)},
+               {"1/4 MPH", FromWindows1252(n.QtrMPH)}};
+  text.setUp = {{"Engine", FromWindows1252(n.Engine)},
+                {"Head", FromWindows1252(n.Head)},
+                {"Transmission", FromWindows1252(n.Transmission)},
+                {"Turbo", FromWindows1252(n.Turbo)},
+                {"Intercooler", FromWindows1252(n.Intercooler)},
+                {"Tires", FromWindows1252(n.Tires)},
+                {"EGT", FromWindows1252(n.EGT)},
+                {"Base Timing", FromWindows1252(n.BaseTiming)},
+                {"BaseFP", FromWindows1252(n.BaseFuelPressure)},
+                {"Cam Timing", FromWindows1252(n.CamTiming)},
+                {"Calibration", FromWindows1252(n.Calibration)},
+                {"PlugsAndGap", FromWindows1252(n.PlugsAndGap)},
+                {"Target Boost", FromWindows1252(n.TargetBoost)},
+                {"DynoFile", FromWindows1252(n.DynoFile)}};
   SheetWeather weather = SheetWeatherOf(n);
   text.weather = std::move(weather.notes);
   text.air = std::move(weather.air);
   for (const std::string* line :
        {&n.Line1, &n.Line2, &n.Line3, &n.Line4, &n.Line5, &n.Line6, &n.Line7, &n.Line8, &n.Line9})
-    if (!line->empty()) text.lines.push_back(Latin1(*line));
+    if (!line->empty()) text.lines.push_back(FromWindows1252(*line));
   const RunPeaks& p = sheet.peaks;
   text.peaks = {{"Peak BOOST", Peak(p.boost)},     {"Peak RPM", Peak(p.rpm)},
                 {"Max KNK#", Peak(p.knockRetard)}, {"Peak INJ DC", Peak(p.dutyCycle)},

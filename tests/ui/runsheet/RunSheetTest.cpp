@@ -21,13 +21,14 @@ TEST(RunSheetTest, SheetTextTakesTheNotesFileNameAndPeaks) {
   sheet.notes.Time = "19:45:10";
   sheet.notes.Qtr60ft = "1.84";
   sheet.notes.Line2 = "lifted early";
-  sheet.notes.Line9 = "caf\xe9";
+  sheet.notes.Line9 = "caf\xe9 \x80";  // Windows-1252, as the Notes page shows it
   sheet.fileName = "run.csv";
   sheet.peaks.rpm = 6099;
   RunSheetText text = SheetText(sheet);
   EXPECT_EQ(text.title, "red 87 coupe   19:45:10   run.csv");  // no empty date between
   EXPECT_EQ(text.slip[2], std::pair(QString("60'"), QString("1.84")));
-  EXPECT_EQ(text.lines, (std::vector<QString>{"lifted early", QString::fromUtf8("caf\u00e9")}));
+  EXPECT_EQ(text.lines,
+            (std::vector<QString>{"lifted early", QString::fromUtf8("caf\u00e9 \u20ac")}));
   EXPECT_EQ(text.peaks[1], std::pair(QString("Peak RPM"), QString("6099")));
   EXPECT_EQ(text.peaks[0], std::pair(QString("Peak BOOST"), QString("-")));
 
