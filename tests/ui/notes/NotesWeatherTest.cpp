@@ -101,6 +101,7 @@ TEST_F(NotesWeatherTest, WeatherNotesGoBothWaysAsExactCopiesAndClearAllEmptiesTh
   for (const char* box : kWeatherBoxes) EXPECT_EQ(BoxText(box), "") << box;
   EXPECT_EQ(Combo("cboBaroIs").currentText(), "");
   EXPECT_EQ(Combo("cboLane").currentText(), "");
+  EXPECT_EQ(Combo("cboBaroIs").count(), 3);  // the empty word is the list's own
   SelectTab("RunLog");
   for (const auto field : RunNotes::kWeatherFields) EXPECT_EQ(notes.*field, "");
 }
