@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/CorrectionFactor.h"
-#include "analysis/FeetText.h"
+#include "analysis/FigureText.h"
 #include "analysis/WeatherNotes.h"
 #include "core/RunNotes.h"
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "analysis/CellValue.h"
+#include "analysis/FigureText.h"
 #include "analysis/RunDate.h"
 #include "analysis/SummariseRun.h"
 
@@ -122,13 +123,6 @@ std::optional<double> WorkedOut(const RunSummary& run, int column, CorrectionSta
   }
 }
 
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
-}
-
 int DecimalsOf(int column) {
   switch (column) {
     case kLogDensityAltitude:
@@ -153,7 +147,7 @@ std::string LogbookText(const RunSummary& run, int column, CorrectionStandard st
   if (const std::string* note = NoteOf(run, column)) return *note;
   if (const std::optional<double> peak = PeakOf(run, column)) return NumberText(*peak);
   const std::optional<double> figure = WorkedOut(run, column, standard);
-  return figure ? Fixed(*figure, DecimalsOf(column)) : std::string();
+  return figure ? FixedText(*figure, DecimalsOf(column)) : std::string();
 }
 
 std::optional<double> LogbookValue(const RunSummary& run, int column, CorrectionStandard standard) {

@@ -1,13 +1,12 @@
 #include "analysis/PredictDialIn.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "analysis/CellValue.h"
 #include "analysis/CorrectionFactor.h"
-#include "analysis/FeetText.h"
+#include "analysis/FigureText.h"
 #include "analysis/RunDate.h"
 #include "analysis/SummariseRun.h"
 
@@ -46,22 +45,16 @@ std::optional<EtPrediction> Predict(const std::vector<const RunSummary*>& runs,
   return PredictEt(passes, densityAltitudeFt, fallbackFraction);
 }
 
-std::string Format(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string Line(const char* name, const std::optional<EtPrediction>& figure, const char* unit,
-                 const char* format) {
+                 int decimals) {
   std::string line = std::string(name) + ": ";
   if (!figure) return line + "no run with this figure and its weather.";
-  line += Format(format, figure->et) + " " + unit;
+  line += FixedText(figure->et, decimals) + " " + unit;
   if (figure->fitted) {
     line += " (fitted over " + std::to_string(figure->runs) +
-            " runs: " + Format("%+.3f", figure->slopePerThousandFt) + " " + unit +
-            " per 1,000 ft, spread " + Format(format, figure->spread.value_or(0)) + " " + unit +
-            ")";
+            " runs: " + SignedFixedText(figure->slopePerThousandFt, 3) + " " + unit +
+            " per 1,000 ft, spread " + FixedText(figure->spread.value_or(0), decimals) + " " +
+            unit + ")";
   } else {
     line += " (" + std::to_string(figure->runs) + (figure->runs == 1 ? " run" : " runs") +
             ", too few or all in the same air to fit: the newest run moved by 1 % per 1,000 ft)";
@@ -103,9 +96,9 @@ const RunSummary* NewestRunWithAir(const std::vector<const RunSummary*>& runs) {
 std::vector<std::string> PredictionLines(const DialInPrediction& prediction) {
   return {
       "Air now: " + FeetText(prediction.densityAltitudeFt) + " ft density altitude (NWS).",
-      Line("1/4", prediction.quarter, "s", "%.3f"),
-      Line("1/8", prediction.eighth, "s", "%.3f"),
-      Line("1/4 MPH", prediction.quarterMph, "mph", "%.2f"),
+      Line("1/4", prediction.quarter, "s", 3),
+      Line("1/8", prediction.eighth, "s", 3),
+      Line("1/4 MPH", prediction.quarterMph, "mph", 2),
   };
 }
 

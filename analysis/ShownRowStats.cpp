@@ -1,6 +1,6 @@
 #include "analysis/ShownRowStats.h"
 
-#include <cstdio>
+#include "analysis/FigureText.h"
 
 #include "analysis/CellValue.h"
 #include "analysis/Consistency.h"
@@ -73,8 +73,7 @@ ShownDialRecord DialRecordOfShownRows(const std::vector<const RunSummary*>& rows
 std::string DialRecordText(const ShownDialRecord& record) {
   if (!record.meanDialError)
     return "Breakouts and dial error: no run shown has both a dial-in and a 1/4 time.";
-  char error[32];
-  std::snprintf(error, sizeof error, "%+.3f", *record.meanDialError);
+  const std::string error = SignedFixedText(*record.meanDialError, 3);
   return "Breakouts: " + std::to_string(record.breakouts) + " of " + std::to_string(record.runs) +
          " (1/4 under the dial-in)  ·  Dial error: " + error + " s mean (1/4 minus dial-in)";
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/FeetText.h"
+#include "analysis/FigureText.h"
 #include "core/RunNotes.h"
 
 namespace quillon {

@@ -214,6 +214,7 @@ NotesPage& frmMain::Notes() {
   picNotes->setGeometry(TwipsRect(120, 600, 11775, 7095));
   Form_Resize();
   picNotes->ShowNotes(context_.runNotes);
+  picNotes->RunChanged(context_.runTable);
   return *picNotes;
 }
 
@@ -374,10 +375,11 @@ void frmMain::cmdSavePdf_Click() {
     parts->SaveRunSheetPdf(choice.path, sheet, context_.boxes);
 }
 
-// The chart shows the same run table, so it follows every fill.
+// The chart and the Notes page's BARO READ show the same run table, so they follow every fill.
 void frmMain::FillGrid() {
   quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes);
   picChart->RunChanged();
+  if (picNotes) picNotes->RunChanged(context_.runTable);
 }
 
 QString frmMain::Caption(const std::string& path) const {

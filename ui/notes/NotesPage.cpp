@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "analysis/BaroRead.h"
 #include "core/Guard.h"
+#include "core/RunNotes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/SansSerifFont.h"
 #include "ui/common/Twips.h"
 #include "ui/notes/NoteBoxes.h"
 #include "ui/notes/NoteValidator.h"
+#include "ui/notes/WeatherGroup.h"
 
 namespace quillon {
 namespace {
@@ -94,6 +97,19 @@ NotesPage::NotesPage(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), me
     connect(boxes_[i], &QLineEdit::inputRejected, this, [this] { messageBoxes_.Beep(); });
   }
 
+  // In the room right of the set-up's second column, above the free-text lines; its controls
+  // follow the boxes above in the tab order.
+  weather_ = new WeatherGroup(messageBoxes_, validator, this);
+  weather_->setFont(boxFont);
+  weather_->setGeometry(TwipsRect(7755, 1440, 4035, 3120));
+  connect(weather_, &WeatherGroup::Edited, this, &NotesPage::ShowWeatherCheck);
+  // The corrected 1/4 follows the time slip.
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    if (RunNotes::kFields[i] == &RunNotes::QtrTime || RunNotes::kFields[i] == &RunNotes::QtrMPH)
+      connect(boxes_[i], &QLineEdit::textChanged, this, &NotesPage::ShowWeatherCheck);
+  }
+  ShowWeatherCheck();
+
   auto* cmdClearNotes = new QPushButton(QStringLiteral("Clear All"), this);
   cmdClearNotes->setObjectName(QStringLiteral("cmdClearNotes"));
   cmdClearNotes->setFont(headingFont);
@@ -101,16 +117,37 @@ NotesPage::NotesPage(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), me
   connect(cmdClearNotes, &QPushButton::clicked, this, &NotesPage::cmdClearNotes_Click);
 }
 
-bool NotesPage::StoreNotes(RunNotes& notes) const { return quillon::StoreNotes(boxes_, notes); }
+bool NotesPage::StoreNotes(RunNotes& notes) const {
+  const bool changed = quillon::StoreNotes(boxes_, notes);
+  return weather_->StoreNotes(notes) || changed;
+}
 
 void NotesPage::FillNotes(const RunNotes& notes, const QDateTime& now) {
   quillon::FillNotes(boxes_, notes, now);
+  weather_->FillNotes(notes);
+  ShowWeatherCheck();
 }
 
-void NotesPage::ShowNotes(const RunNotes& notes) { quillon::ShowNotes(boxes_, notes); }
+void NotesPage::ShowNotes(const RunNotes& notes) {
+  quillon::ShowNotes(boxes_, notes);
+  weather_->ShowNotes(notes);
+  ShowWeatherCheck();
+}
+
+void NotesPage::RunChanged(const RunTable& table) { weather_->SetBaroRead(BaroRead(table)); }
 
 void NotesPage::cmdClearNotes_Click() {
-  Guard(messageBoxes_, "cmdClearNotes_Click", [&] { ClearNoteBoxes(boxes_); });
+  Guard(messageBoxes_, "cmdClearNotes_Click", [&] {
+    ClearNoteBoxes(boxes_);
+    weather_->ClearNotes();
+    ShowWeatherCheck();
+  });
+}
+
+void NotesPage::ShowWeatherCheck() {
+  RunNotes notes;
+  StoreNotes(notes);
+  weather_->ShowCheck(notes);
 }
 
 }  // namespace quillon

@@ -15,6 +15,8 @@
 #include "core/Guard.h"
 #include "core/ReplaceFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Windows1252.h"
+#include "ui/runsheet/SheetWeather.h"
 
 namespace quillon {
 namespace {
@@ -54,6 +56,57 @@ double PaintPairs(QPainter& painter, const QRectF& area,
   return y - area.top();
 }
 
+// Label and value pairs one after the other, each as wide as it needs, a new row when the next
+// does not fit, so that short notes take little room and a long one is not cut; returns the
+// height used.
+double PaintFlow(QPainter& painter, const QRectF& area,
+                 const std::vector<std::pair<QString, QString>>& pairs, double rowHeight) {
+  constexpr double kLabelGap = 8, kPairGap = 28;
+  double x = area.left(), y = area.top();
+  for (const auto& [label, value] : pairs) {
+    painter.setFont(Face(14));
+    const double labelWidth = painter.fontMetrics().horizontalAdvance(label) + kLabelGap;
+    painter.setFont(Face(15, true));
+    // A little over: the eliding measures in whole units and would cut an exact fit.
+    const double valueWidth = painter.fontMetrics().horizontalAdvance(value) + 4;
+    if (x > area.left() && x + labelWidth + valueWidth > area.right()) {
+      x = area.left();
+      y += rowHeight;
+    }
+    const double width = std::min(labelWidth + valueWidth, area.right() - x);
+    PaintPairs(painter, QRectF(x, y, width, 0), {{label, value}}, labelWidth, rowHeight, false);
+    x += width + kPairGap;
+  }
+  return pairs.empty() ? 0 : y + rowHeight - area.top();
+}
+
+// Lines of what the air comes to: "label: figure" with the label in grey as the pairs have it,
+// a sentence without a figure in black; returns the height used.
+double PaintAir(QPainter& painter, const QRectF& area, const std::vector<QString>& lines) {
+  constexpr double kLineHeight = 22;
+  double y = area.top();
+  for (const QString& line : lines) {
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    double x = area.left();
+    if (colon >= 0) {
+      const QString label = line.left(colon + 1);
+      painter.setFont(Face(14));
+      painter.setPen(Qt::darkGray);
+      painter.drawText(QRectF(x, y, area.width(), kLineHeight), Qt::AlignVCenter, label);
+      x += painter.fontMetrics().horizontalAdvance(label + u' ');
+    }
+    painter.setFont(Face(15, colon >= 0));
+    painter.setPen(Qt::black);
+    const QRectF rest(x, y, area.right() - x, kLineHeight);
+    painter.drawText(
+        rest, Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(line.mid(colon >= 0 ? colon + 2 : 0), Qt::ElideRight,
+                                         static_cast<int>(rest.width())));
+    y += kLineHeight;
+  }
+  return y - area.top();
+}
+
 }  // namespace
 
 RunSheetText SheetText(const RunSheet& sheet) {
@@ -61,33 +114,36 @@ RunSheetText SheetText(const RunSheet& sheet) {
   RunSheetText text;
   QStringList title;
   for (const std::string* part : {&n.Car, &n.Date, &n.Time})
-    if (!part->empty()) title << Latin1(*part);
+    if (!part->empty()) title << FromWindows1252(*part);
   text.heading = title.join(QStringLiteral("   "));
   text.fileName = sheet.fileName.empty() ? QStringLiteral("(not saved)") : FromPath(sheet.fileName);
   title << text.fileName;
   text.title = title.join(QStringLiteral("   "));
-  text.slip = {{"Dial", Latin1(n.QtrDial)},    {"R/T", Latin1(n.QtrReactionTime)},
-               {"60'", Latin1(n.Qtr60ft)},     {"330'", Latin1(n.Qtr330ft)},
-               {"1/8", Latin1(n.Qtr8th)},      {"1/8 MPH", Latin1(n.Qtr8thMPH)},
-               {"1000'", Latin1(n.Qtr1000ft)}, {"1/4", Latin1(n.QtrTime)},
-               {"1/4 MPH", Latin1(n.QtrMPH)}};
-  text.setUp = {{"Engine", Latin1(n.Engine)},
-                {"Head", Latin1(n.Head)},
-                {"Transmission", Latin1(n.Transmission)},
-                {"Turbo", Latin1(n.Turbo)},
-                {"Intercooler", Latin1(n.Intercooler)},
-                {"Tires", Latin1(n.Tires)},
-                {"EGT", Latin1(n.EGT)},
-                {"Base Timing", Latin1(n.BaseTiming)},
-                {"BaseFP", Latin1(n.BaseFuelPressure)},
-                {"Cam Timing", Latin1(n.CamTiming)},
-                {"Calibration", Latin1(n.Calibration)},
-                {"PlugsAndGap", Latin1(n.PlugsAndGap)},
-                {"Target Boost", Latin1(n.TargetBoost)},
-                {"DynoFile", Latin1(n.DynoFile)}};
+  text.slip = {{"Dial", FromWindows1252(n.QtrDial)},    {"R/T", FromWindows1252(n.QtrReactionTime)},
+               {"60'", FromWindows1252(n.Qtr60ft)},     {"330'", FromWindows1252(n.Qtr330ft)},
+               {"1/8", FromWindows1252(n.Qtr8th)},      {"1/8 MPH", FromWindows1252(n.Qtr8thMPH)},
+               {"1000'", FromWindows1252(n.Qtr1000ft)}, {"1/4", FromWindows1252(n.QtrTime)},
+               {"1/4 MPH", FromWindows1252(n.QtrMPH)}};
+  text.setUp = {{"Engine", FromWindows1252(n.Engine)},
+                {"Head", FromWindows1252(n.Head)},
+                {"Transmission", FromWindows1252(n.Transmission)},
+                {"Turbo", FromWindows1252(n.Turbo)},
+                {"Intercooler", FromWindows1252(n.Intercooler)},
+                {"Tires", FromWindows1252(n.Tires)},
+                {"EGT", FromWindows1252(n.EGT)},
+                {"Base Timing", FromWindows1252(n.BaseTiming)},
+                {"BaseFP", FromWindows1252(n.BaseFuelPressure)},
+                {"Cam Timing", FromWindows1252(n.CamTiming)},
+                {"Calibration", FromWindows1252(n.Calibration)},
+                {"PlugsAndGap", FromWindows1252(n.PlugsAndGap)},
+                {"Target Boost", FromWindows1252(n.TargetBoost)},
+                {"DynoFile", FromWindows1252(n.DynoFile)}};
+  SheetWeather weather = SheetWeatherOf(n);
+  text.weather = std::move(weather.notes);
+  text.air = std::move(weather.air);
   for (const std::string* line :
        {&n.Line1, &n.Line2, &n.Line3, &n.Line4, &n.Line5, &n.Line6, &n.Line7, &n.Line8, &n.Line9})
-    if (!line->empty()) text.lines.push_back(Latin1(*line));
+    if (!line->empty()) text.lines.push_back(FromWindows1252(*line));
   const RunPeaks& p = sheet.peaks;
   text.peaks = {{"Peak BOOST", Peak(p.boost)},     {"Peak RPM", Peak(p.rpm)},
                 {"Max KNK#", Peak(p.knockRetard)}, {"Peak INJ DC", Peak(p.dutyCycle)},
@@ -134,8 +190,21 @@ void PaintRunSheet(QPainter& painter, const QRectF& page, const RunSheet& sheet)
   PaintPairs(painter, QRectF(280, top + 36, 340, 0), left, 115, row, false);
   PaintPairs(painter, QRectF(640, top + 36, 360, 0), right, 115, row, false);
 
-  // The free-text lines under the slip.
-  double y = slip.bottom() + 18;
+  // The weather under the set-up, beside the slip: its notes side by side, then the air.
+  double y = slip.bottom();
+  if (!text.weather.empty() || !text.air.empty()) {
+    double weatherTop = top + 36 + row * static_cast<double>(half) + 12;
+    painter.setFont(Face(17, true));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(280, weatherTop, 300, 26), Qt::AlignVCenter, QStringLiteral("Weather"));
+    weatherTop += 30;
+    weatherTop += PaintFlow(painter, QRectF(280, weatherTop, kWidth - 280, 0), text.weather, row);
+    weatherTop += PaintAir(painter, QRectF(280, weatherTop, kWidth - 280, 0), text.air);
+    y = std::max(y, weatherTop);
+  }
+
+  // The free-text lines under the slip and the weather.
+  y += 18;
   painter.setFont(Face(17, true));
   painter.drawText(QRectF(0, y, kWidth, 26), Qt::AlignVCenter, QStringLiteral("Notes"));
   y += 28;

@@ -34,6 +34,9 @@ struct RunSheetText {
   QString fileName;                                // drawn after them
   std::vector<std::pair<QString, QString>> slip;   // the time slip, label and figure
   std::vector<std::pair<QString, QString>> setUp;  // the car's set-up, label and value
+  // The weather notes that hold text, label and note, and the air they give (SheetWeather).
+  std::vector<std::pair<QString, QString>> weather;
+  std::vector<QString> air;
   std::vector<QString> lines;                      // the free-text lines that hold text
   std::vector<std::pair<QString, QString>> peaks;  // heading and value
 };

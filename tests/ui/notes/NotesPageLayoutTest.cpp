@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <set>
 
@@ -90,6 +91,76 @@ TEST_F(MainWindowTest, NotesHeadingsAndClearAllStandInTheirPlaces) {
   EXPECT_EQ(clear.text(), "Clear All");
   EXPECT_EQ(clear.geometry(), TwipsRect(6480, 120, 2055, 615));
   EXPECT_TRUE(clear.font().bold());
+}
+
+// The Weather group takes the free room right of the set-up and above the free-text lines: the
+// page around it stays as it was, and every text in it shows whole, also when it shows the most:
+// the BARO READ button, a bad note's reason and the air with the corrected 1/4.
+TEST_F(MainWindowTest, TheWeatherGroupTakesTheFreeRoomAndShowsItsTextsWhole) {
+  Open(std::string(QUILLON_SAMPLES) + "/run-log.csv");  // with BARO READ
+  notes.AirTemp = "85";
+  notes.Humidity = "50";
+  notes.Baro = "29.00";
+  notes.Lane = "centre";
+  notes.QtrTime = "11.500";
+  notes.QtrMPH = "118.00";
+  window.resize(TwipsRect(0, 0, 12120, 7935).size());  // the window's own size
+  window.show();
+  SelectTab("Notes");
+  const auto& page = Find<QWidget>("picNotes");
+  const auto& group = Find<QGroupBox>("fraWeather");
+  EXPECT_EQ(group.title(), "Weather");
+  EXPECT_LT(group.geometry().right(), page.width());
+  for (const QWidget* other : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != &group) {
+      EXPECT_FALSE(group.geometry().intersects(other->geometry()))
+          << other->objectName().toStdString();
+    }
+  }
+  for (const char* shown : {"cmdBaroRead", "lblWeatherProblem", "lblAir"})
+    ASSERT_FALSE(Find<QWidget>(shown).isHidden()) << shown;
+  for (const QWidget* inside : group.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (inside->isHidden()) continue;
+    EXPECT_TRUE(group.contentsRect().contains(inside->geometry()))
+        << inside->objectName().toStdString();
+    const auto* label = qobject_cast<const QLabel*>(inside);
+    if (label == nullptr) continue;
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+        << label->text().toStdString();
+    if (!label->wordWrap()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+  }
+}
+
+// Each weather note has a label whose Alt key reaches it, a name of its own, and a place in the
+// tab order after the boxes above and before Clear All.
+TEST_F(MainWindowTest, EachWeatherNoteHasAKeyboardPathAndASpokenName) {
+  Find<QWidget>("picNotes");
+  const auto& group = Find<QGroupBox>("fraWeather");
+  std::set<QChar> keys;
+  for (const QLabel* label : group.findChildren<QLabel*>()) {
+    if (label->buddy() == nullptr) continue;
+    const qsizetype amp = label->text().indexOf(u'&');
+    ASSERT_GE(amp, 0) << label->text().toStdString();
+    EXPECT_TRUE(keys.insert(label->text().at(amp + 1).toLower()).second)
+        << label->text().toStdString();
+  }
+  EXPECT_EQ(keys.size(), 8u);
+  EXPECT_EQ(keys.count(u'r'), 0u);  // Alt+R is the BARO READ button's
+
+  const char* const order[] = {"txtLine9",     "txtAirTemp", "txtHumidity",  "txtBaro",
+                               "txtElevation", "cboBaroIs",  "txtTrackTemp", "cmdBaroRead",
+                               "txtTrack",     "cboLane",    "cmdClearNotes"};
+  std::set<QString> names;
+  QWidget* at = &Find<QWidget>(order[0]);
+  for (size_t i = 1; i < std::size(order); ++i) {
+    do at = at->nextInFocusChain();
+    while (!(at->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(at->objectName(), QLatin1String(order[i]));
+    const QString name = QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name);
+    EXPECT_TRUE(names.insert(name).second) << order[i] << " shares " << name.toStdString();
+  }
 }
 
 }  // namespace
