@@ -1,5 +1,7 @@
 #include "analysis/CaseFold.h"
 
+#include "core/Windows1252.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -33,9 +35,9 @@ char32_t FoldedCodePoint(char32_t codePoint) {
   return static_cast<char32_t>(static_cast<std::int32_t>(codePoint) + run->delta);
 }
 
-void AppendFoldedLatin1(std::string& folded, std::string_view latin1) {
-  for (const char byte : latin1)
-    AppendUtf8(folded, FoldedCodePoint(static_cast<unsigned char>(byte)));
+void AppendFoldedWindows1252(std::string& folded, std::string_view notes) {
+  for (const char byte : notes)
+    AppendUtf8(folded, FoldedCodePoint(Windows1252Character(static_cast<unsigned char>(byte))));
 }
 
 void AppendFoldedUtf8(std::string& folded, std::string_view utf8) {
@@ -43,10 +45,10 @@ void AppendFoldedUtf8(std::string& folded, std::string_view utf8) {
     AppendUtf8(folded, FoldedCodePoint(NextCodePoint(utf8, at)));
 }
 
-std::string FoldLatin1(std::string_view latin1) {
+std::string FoldWindows1252(std::string_view notes) {
   std::string folded;
-  folded.reserve(latin1.size());
-  AppendFoldedLatin1(folded, latin1);
+  folded.reserve(notes.size());
+  AppendFoldedWindows1252(folded, notes);
   return folded;
 }
 

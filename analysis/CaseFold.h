@@ -11,11 +11,12 @@ namespace quillon {
 // these.
 char32_t FoldedCodePoint(char32_t codePoint);
 
-// Both give UTF-8. Latin-1: each byte one character, as the notes are shown. UTF-8: a byte that
-// is no part of a code point reads as U+FFFD, as Qt reads such a file name.
-std::string FoldLatin1(std::string_view latin1);
+// Both give UTF-8. Windows-1252: each byte one character of the notes' code page, as the notes
+// are shown. UTF-8: a byte that is no part of a code point reads as U+FFFD, as Qt reads such a
+// file name.
+std::string FoldWindows1252(std::string_view notes);
 std::string FoldUtf8(std::string_view utf8);
-void AppendFoldedLatin1(std::string& folded, std::string_view latin1);
+void AppendFoldedWindows1252(std::string& folded, std::string_view notes);
 void AppendFoldedUtf8(std::string& folded, std::string_view utf8);
 
 }  // namespace quillon

@@ -18,16 +18,16 @@ bool IsSpace(char32_t c) {
 
 std::string LogbookHaystack(const RunSummary& run) {
   std::string haystack;
-  AppendFoldedLatin1(haystack, run.car);
+  AppendFoldedWindows1252(haystack, run.car);
   haystack += '\n';
-  AppendFoldedLatin1(haystack, run.calibration);
+  AppendFoldedWindows1252(haystack, run.calibration);
   haystack += '\n';
   // QFile::decodeName, which read the name before, takes a leading U+FEFF for a byte order mark.
   std::string_view fileName = run.fileName;
   if (fileName.starts_with("\xEF\xBB\xBF")) fileName.remove_prefix(3);
   AppendFoldedUtf8(haystack, fileName);
   haystack += '\n';
-  AppendFoldedLatin1(haystack, run.freeText);  // a line feed folds to itself
+  AppendFoldedWindows1252(haystack, run.freeText);  // a line feed folds to itself
   return haystack;
 }
 

@@ -8,8 +8,8 @@ namespace quillon {
 struct RunSummary;
 
 // What the logbook's filter looks through in a row: the car, the calibration, the file name and
-// the nine free-text lines, a line each, folded to one letter case (UTF-8). The notes read as
-// Latin-1, a byte a character, as the logbook shows them; the file name as UTF-8. Kept per row,
+// the nine free-text lines, a line each, folded to one letter case (UTF-8). The notes read in
+// their code page (Windows-1252), a byte a character, as the logbook shows them; the file name as UTF-8. Kept per row,
 // so that filtering thousands of rows folds nothing again.
 std::string LogbookHaystack(const RunSummary& run);
 

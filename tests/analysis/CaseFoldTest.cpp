@@ -37,10 +37,11 @@ TEST(FoldedCodePoint, FoldsEveryScriptsCapitalsAndLeavesTheRest) {
         << std::hex << static_cast<unsigned>(c.from);
 }
 
-TEST(FoldText, ReadsLatin1ByteByByteAndUtf8AsQtDoes) {
-  EXPECT_EQ(FoldLatin1("CAF\xC9 GRO\xDF \xB5s"), "caf\xC3\xA9 gro\xC3\x9F \xCE\xBCs");
-  // 0x80 to 0x9F are control characters in Latin-1 (Š and Ÿ only in Windows-1252).
-  EXPECT_EQ(FoldLatin1("\x8A\x9F"), "\xC2\x8A\xC2\x9F");
+TEST(FoldText, ReadsNotesByteByByteAndUtf8AsQtDoes) {
+  EXPECT_EQ(FoldWindows1252("CAF\xC9 GRO\xDF \xB5s"), "caf\xC3\xA9 gro\xC3\x9F \xCE\xBCs");
+  // 0x80 to 0x9F are letters and signs of the notes' code page: Š, Ÿ and ’ fold as such, and
+  // an undefined byte stays its control character.
+  EXPECT_EQ(FoldWindows1252("\x8A\x9F\x92\x81"), "\xC5\xA1\xC3\xBF\xE2\x80\x99\xC2\x81");
   EXPECT_EQ(FoldUtf8("\xC3\x96LWECHSEL \xCE\xA3\xCE\x91\xF0\x90\x90\x80"),
             "\xC3\xB6lwechsel \xCF\x83\xCE\xB1\xF0\x90\x90\xA8");
   EXPECT_EQ(FoldUtf8(std::string("A\0B", 3)), std::string("a\0b", 3));

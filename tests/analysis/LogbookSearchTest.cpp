@@ -52,7 +52,8 @@ TEST(LogbookSearch, FindsTheTextInAnyLetterCaseInCarCalibrationNotesAndFileName)
       {latin1Name, "caf\xC3\xA9", false},  // é of a Latin-1 name reads as U+FFFD
       {latin1Name, "caf\xEF\xBF\xBD", true},
       {latin1Name, "koda", true},
-      {latin1Name, "\xC5\xA1koda", false},  // 0x8A is Š in Windows-1252 only
+      {latin1Name, "\xC5\xA1koda", true},   // 0x8A is Š in the notes' code page: š finds it
+      {latin1Name, "\xC2\x8Akoda", false},  // not the control character of Latin-1
   };
   for (const auto& c : cases)
     EXPECT_EQ(LogbookMatches(LogbookHaystack(c.run), LogbookNeedle(c.typed)), c.found)

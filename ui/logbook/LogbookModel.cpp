@@ -10,6 +10,7 @@
 #include "analysis/LogbookHeadingTip.h"
 #include "analysis/LogbookSearch.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Windows1252.h"
 
 namespace quillon {
 void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
@@ -73,7 +74,7 @@ const std::string& TextOf(const RunSummary& run, int column) {
 
 QString ShownText(const RunSummary& run, int column) {
   const std::string& text = TextOf(run, column);
-  return column == kLogFile ? FromPath(text) : Latin1(text);
+  return column == kLogFile ? FromPath(text) : FromWindows1252(text);
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
       if (column == kLogFile) return FromPath(run.fileName);
       // The window spans this cell over the columns such a file has none of.
       if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
-      return Latin1(LogbookText(run, column, standard_));
+      return FromWindows1252(LogbookText(run, column, standard_));
     case Qt::ToolTipRole:
       if (!run.reason.empty()) return Latin1(run.reason);
       if (column == kLogFile) return FromPath(run.path);

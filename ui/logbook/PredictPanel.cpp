@@ -14,6 +14,7 @@
 #include "analysis/SummariseRun.h"
 #include "analysis/WeatherNotes.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Windows1252.h"
 #include "ui/common/ControlName.h"
 
 namespace quillon {
@@ -186,9 +187,10 @@ void PredictPanel::cmdFromNewest_Click() {
         QStringLiteral("No run shown has weather notes that give the air; type the weather in."));
     return;
   }
-  for (size_t k = 0; k < boxes_.size(); ++k) Replace(*boxes_[k].box, Latin1(run->*kBoxes[k].taken));
+  for (size_t k = 0; k < boxes_.size(); ++k)
+    Replace(*boxes_[k].box, FromWindows1252(run->*kBoxes[k].taken));
   cboBaroIs->setCurrentIndex(run->baroIs == kBaroCorrected ? 1 : 0);
-  QString when = Latin1(run->date + " " + run->time).trimmed();
+  QString when = FromWindows1252(run->date + " " + run->time).trimmed();
   lblFromNewest->setText(
       QStringLiteral("The weather of %1%2.")
           .arg(FromPath(run->fileName), when.isEmpty() ? QString() : QStringLiteral(", ") + when));

@@ -1,4 +1,4 @@
-// The logbook's filter once searched QStrings: the notes read with QString::fromLatin1, the file
+// The logbook's filter once searched QStrings: the notes read in their code page, the file
 // name with QFile::decodeName, everything folded with toCaseFolded, the text typed trimmed and
 // folded. LogbookSearch, without Qt, must find exactly what that found.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "analysis/SummariseRun.h"
 #include "analysis/Utf8.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Windows1252.h"
 
 namespace quillon {
 namespace {
@@ -31,7 +32,7 @@ QString QStringOf(char32_t codePoint) {
   return text;
 }
 
-TEST(LogbookSearchAsQt, FoldsEveryCodePointAndLatin1ByteAsQt) {
+TEST(LogbookSearchAsQt, FoldsEveryCodePointAndNoteByteAsQt) {
   int differences = 0;
   for (char32_t codePoint = 0; codePoint <= 0x10FFFF && differences < 10; ++codePoint) {
     if (Surrogate(codePoint)) continue;
@@ -46,7 +47,7 @@ TEST(LogbookSearchAsQt, FoldsEveryCodePointAndLatin1ByteAsQt) {
   }
   for (int byte = 0; byte < 256; ++byte) {
     const std::string text(1, static_cast<char>(byte));
-    EXPECT_EQ(FoldLatin1(text), Latin1(text).toCaseFolded().toStdString()) << byte;
+    EXPECT_EQ(FoldWindows1252(text), FromWindows1252(text).toCaseFolded().toStdString()) << byte;
   }
 }
 
@@ -99,9 +100,9 @@ TEST(LogbookSearchAsQt, TheHaystackIsTheOneTheModelBuiltFromQStrings) {
   run.fileName = "\xEF\xBB\xBF\xC3\x96lwechsel caf\xE9 \xCE\xA3.csv";
   const std::string lines[] = {"A", "", "B\xB5", "", "", "", "", "", "LAST"};
   run.freeText = "A\n\nB\xB5\n\n\n\n\n\nLAST";
-  QString haystack =
-      Latin1(run.car) + u'\n' + Latin1(run.calibration) + u'\n' + FromPath(run.fileName);
-  for (const std::string& line : lines) haystack += u'\n' + Latin1(line);
+  QString haystack = FromWindows1252(run.car) + u'\n' + FromWindows1252(run.calibration) + u'\n' +
+                     FromPath(run.fileName);
+  for (const std::string& line : lines) haystack += u'\n' + FromWindows1252(line);
   EXPECT_EQ(LogbookHaystack(run), haystack.toCaseFolded().toStdString());
 }
 
