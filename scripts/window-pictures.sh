@@ -71,6 +71,15 @@ awk -F, -v OFS=, '
   data && $1 ~ /^-?[0-9]+$/ { $2 = int($2 * 1.05 + 0.5) }
   /^FRAME,/ { data = 1 }
   { print }' "$repo/samples/run-log.csv" >"$root/runs/run-log-race3.csv"
+# The weather of both passes, in the two lines before the heading.
+weather() {
+  sed -z -i "s/\r\n\r\n\r\nFRAME/\r\nWeather:,$2\r\nTrack:,$3\r\nFRAME/" "$1"
+}
+weather "$root/runs/run-log.csv" "85,,Humidity:,50,,Baro:,29.00,,BaroIs:,station" \
+  "Maple Grove,,Elevation:,600,,Lane:,left,,TrackTemp:,110"
+weather "$root/runs/run-log-race3.csv" "72,,Humidity:,40,,Baro:,29.30,,BaroIs:,station" \
+  "Maple Grove,,Elevation:,600,,Lane:,right,,TrackTemp:,95"
+grep -q '^Weather:' "$root/runs/run-log.csv" || fail "the weather lines were not added"
 
 width=1280 height=1024
 Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp \
