@@ -20,7 +20,10 @@ std::string FixedText(double value, int decimals) {
   char buffer[48];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
+  std::string text(buffer, result.ptr);
+  // A small negative rounded to nothing is no negative: "-0.000" reads as a slope downwards.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string SignedFixedText(double value, int decimals) {
