@@ -1,6 +1,8 @@
 #include "ui/main/TabStrip.h"
 
 #include <QFrame>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace quillon {
@@ -21,7 +23,18 @@ void TabStrip::AddTab(const QString& caption, const QString& key, const QString&
   const QSignalBlocker quiet(tabs_);  // adding the first tab selects it; that is no click
   const int index = tabs_->addTab(caption);
   tabs_->setTabData(index, key);
+  // Ctrl+1 for the first tab and so on, anywhere in the window: as a click on the tab.
+  const QKeySequence keys(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + index)));
   tabs_->setTabToolTip(index, toolTip);
+  auto* shortcut = new QShortcut(keys, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [this, index] {
+    if (tabs_->currentIndex() == index) {
+      emit Click();
+    } else {
+      tabs_->setCurrentIndex(index);
+    }
+  });
 }
 
 QString TabStrip::SelectedKey() const { return tabs_->tabData(tabs_->currentIndex()).toString(); }

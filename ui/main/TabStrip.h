@@ -15,6 +15,7 @@ class TabStrip : public QWidget {
  public:
   explicit TabStrip(QWidget* parent);
 
+  // The tab's number in the strip (1 for the first) with Ctrl selects it from the keyboard.
   void AddTab(const QString& caption, const QString& key, const QString& toolTip);
   QString SelectedKey() const;
   QTabBar& Tabs() { return *tabs_; }

@@ -89,6 +89,26 @@ TEST_F(MainWindowTest, EachTabShowsOnlyItsPage) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// Ctrl and the tab's number choose it from anywhere in the window, as a click on it does.
+TEST_F(MainWindowTest, CtrlAndATabsNumberSelectsIt) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    Qt::Key key;
+    const char* page;
+  } presses[] = {{Qt::Key_2, "picChart"},
+                 {Qt::Key_3, "picNotes"},
+                 {Qt::Key_4, "picHelp"},
+                 {Qt::Key_4, "picHelp"},
+                 {Qt::Key_1, "picRunLog"}};
+  for (const auto& press : presses) {
+    QTest::keyClick(&Find<QWidget>("ubGrid1"), press.key, Qt::ControlModifier);
+    EXPECT_FALSE(Find<QWidget>(press.page).isHidden()) << press.page;
+  }
+  EXPECT_EQ(Tabs().currentIndex(), 0);
+}
+
 TEST_F(MainWindowTest, OpenShowsTheRunAndKeepsItsNotesInTheBoxes) {
   const SampleRun run;
   const std::string path = PathOf("run12.txt");
