@@ -32,4 +32,10 @@ std::string SignedFixedText(double value, int decimals) {
   return text;
 }
 
+std::string ShortestText(double value) {
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace quillon

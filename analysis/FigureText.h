@@ -16,4 +16,7 @@ std::string FixedText(double value, int decimals);
 // The same with its sign always written: (0.1134, 3) -> "+0.113", (-0.012, 3) -> "-0.012".
 std::string SignedFixedText(double value, int decimals);
 
+// The shortest text that reads back as the same value, with a point: 85 -> "85", 0.8 -> "0.8".
+std::string ShortestText(double value);
+
 }  // namespace quillon

@@ -24,5 +24,14 @@ TEST(FigureText, FixedAndSignedFigures) {
   }
 }
 
+// Stored settings and sentences write a limit as typed, without trailing zeros or rounding.
+TEST(FigureText, ShortestTextReadsBackTheSameValue) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{85, "85"}, {0.8, "0.8"}, {-1.5, "-1.5"}, {0.1 + 0.2, "0.30000000000000004"}};
+  for (const auto& c : cases) EXPECT_EQ(ShortestText(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace quillon
