@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "analysis/CheckLimits.h"
 #include "core/CalculateColumns.h"
 #include "core/LineReader.h"
 #include "core/ProcessDataLine.h"
@@ -12,6 +13,7 @@
 #include "core/RunNotes.h"
 #include "core/RunTable.h"
 #include "core/Version.h"
+#include "tools/ConvertCheck.h"
 
 namespace quillon {
 namespace {
@@ -19,8 +21,13 @@ namespace {
 constexpr const char* kUsage =
     "usage: quillon-convert [--notes RUNLOG] PRINTOUT OUTPUT\n"
     "       quillon-convert --runlog RUNLOG OUTPUT\n"
+    "       quillon-convert [--notes RUNLOG] --check FILE\n"
     "       quillon-convert --help | --version\n"
-    "Converts a scanner printout (or re-saves a run log) into the run log OUTPUT.\n";
+    "Converts a scanner printout (or re-saves a run log) into the run log OUTPUT.\n"
+    "--check checks the pass in FILE (a run log if its name ends in .csv, else a printout)\n"
+    "against the default limits and prints a line per limit broken, worst first, then what\n"
+    "could not be checked; exit status 3 when a limit was broken. Limits kept in the\n"
+    "program's settings are not read: it keeps them through Qt, which this tool does without.\n";
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -48,20 +55,22 @@ int Save(const std::string& output, const RunNotes& notes, const RunTable& table
 
 }  // namespace
 
+bool ReadPrintout(const std::string& printout, const std::optional<std::string>& notesRunLog,
+                  RunNotes& notes, RunTable& table, Reporter& reporter, std::ostream& err) {
+  ClearArrays(table, reporter);
+  if (!ParsePrintout(printout, table, reporter, err)) return false;
+  CalculateColumns(table, reporter);
+  if (!notesRunLog) return true;
+  RunTable scratch;
+  ClearArrays(scratch, reporter);
+  return ReadRunLog(*notesRunLog, notes, scratch, reporter) != ReadResult::kNotRead;
+}
+
 int ConvertPrintout(const std::string& printout, const std::optional<std::string>& notesRunLog,
                     const std::string& output, Reporter& reporter, std::ostream& err) {
   RunTable table;
-  ClearArrays(table, reporter);
-  if (!ParsePrintout(printout, table, reporter, err)) return kNotConverted;
-  CalculateColumns(table, reporter);
-
   RunNotes notes;
-  if (notesRunLog) {
-    RunTable scratch;
-    ClearArrays(scratch, reporter);
-    if (ReadRunLog(*notesRunLog, notes, scratch, reporter) == ReadResult::kNotRead)
-      return kNotConverted;
-  }
+  if (!ReadPrintout(printout, notesRunLog, notes, table, reporter, err)) return kNotConverted;
   return Save(output, notes, table, reporter);
 }
 
@@ -85,14 +94,17 @@ int RunConvert(const std::vector<std::string>& args, Reporter& reporter, std::os
       return kConverted;
     }
   }
-  std::optional<std::string> notes, runLog;
+  std::optional<std::string> notes, runLog, check;
   std::vector<std::string> paths;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "--notes" || arg == "--runlog";
-    if (takesValue && i + 1 < args.size() && !notes && !runLog) {
-      (arg == "--notes" ? notes : runLog) = args[++i];
-    } else if (takesValue) {
+    std::optional<std::string>* value = arg == "--notes"    ? &notes
+                                        : arg == "--runlog" ? &runLog
+                                        : arg == "--check"  ? &check
+                                                            : nullptr;
+    if (value && i + 1 < args.size() && !*value) {
+      *value = args[++i];
+    } else if (value) {
       err << "quillon-convert: " << arg << " given twice or without a file\n" << kUsage;
       return kUsageError;
     } else if (arg.starts_with("-") && arg != "-") {
@@ -101,6 +113,18 @@ int RunConvert(const std::vector<std::string>& args, Reporter& reporter, std::os
     } else {
       paths.push_back(arg);
     }
+  }
+  if ((runLog && (notes || check)) || (check && !paths.empty())) {
+    err << "quillon-convert: these options and files do not go together\n" << kUsage;
+    return kUsageError;
+  }
+  if (check) {
+    if (notes && IsRunLogName(*check)) {
+      err << "quillon-convert: --notes is for a printout; the run log " << *check
+          << " has notes of its own\n";
+      return kUsageError;
+    }
+    return CheckRunFile(*check, notes, CheckLimits{}, reporter, out, err);
   }
   const size_t wanted = runLog ? 1 : 2;
   if (paths.size() != wanted) {
