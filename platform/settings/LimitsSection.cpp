@@ -112,4 +112,12 @@ void LimitsSection::SetLimits(const CheckLimits& limits) {
   }
 }
 
+std::string LimitsSection::ChangedOn() const {
+  return store_.GetSetting(ApplicationTitle(), kSection, "ChangedOn", "");
+}
+
+void LimitsSection::SetChangedOn(const std::string& date) {
+  store_.SaveSetting(ApplicationTitle(), kSection, "ChangedOn", date);
+}
+
 }  // namespace quillon

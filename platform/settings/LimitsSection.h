@@ -33,6 +33,12 @@ class LimitsSection {
   // longer read.
   void SetLimits(const CheckLimits& limits);
 
+  // The day the racer last changed the limits (as the Notes page writes a date, mm-dd-yyyy),
+  // which a run sheet names for the limits it was checked with; empty while they are the
+  // defaults nobody changed.
+  std::string ChangedOn() const;
+  void SetChangedOn(const std::string& date);
+
  private:
   SettingsStore& store_;
 };

@@ -26,6 +26,10 @@ TEST_F(LimitsSectionTest, NothingStoredGivesTheDefaults) {
   const StoredLimits stored = section.Limits();
   EXPECT_EQ(stored.limits, CheckLimits{});
   EXPECT_TRUE(stored.problems.empty());
+  EXPECT_EQ(section.ChangedOn(), "");
+  section.SetChangedOn("12-13-2026");
+  EXPECT_EQ(Stored("ChangedOn"), "12-13-2026");
+  EXPECT_EQ(LimitsSection(store).ChangedOn(), "12-13-2026");
 }
 
 TEST_F(LimitsSectionTest, EveryLimitAndRuleComesBackAsWritten) {
