@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "analysis/Checks.h"
 #include "app/AppContext.h"
 #include "core/Guard.h"
 #include "core/Module1.h"
@@ -13,10 +14,12 @@
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtText.h"
 #include "platform/settings/ChartSection.h"
+#include "platform/settings/LimitsSection.h"
 #include "ui/chart/ColumnList.h"
 #include "ui/chart/PaneStack.h"
 #include "ui/chart/SidePanel.h"
 #include "ui/common/ControlName.h"
+#include "ui/limits/EditLimits.h"
 
 namespace quillon {
 namespace {
@@ -63,11 +66,16 @@ void ChartPage::BuildControls() {
   connect(cmdSavePicture, &QPushButton::clicked, this, &ChartPage::cmdSavePicture_Click);
   connect(&side_->Columns(), &ColumnList::Ticked, this, &ChartPage::ColumnTicked);
   connect(panes_, &PaneStack::FrameHovered, this, [this](double frame) { SetCursorFrame(frame); });
-  connect(panes_, &PaneStack::FrameClicked, this, [this](double frame) {
-    SetCursorFrame(frame);
-    if (const int row = RowAtFrame(scene_.Model().currentPlaces, frame); row > 0)
-      emit RowClicked(row);
-  });
+  connect(panes_, &PaneStack::FrameClicked, this, &ChartPage::MoveToFrame);
+  connect(side_, &SidePanel::FindingChosen, this, &ChartPage::MoveToFrame);
+  connect(&side_->LimitsButton(), &QPushButton::clicked, this, &ChartPage::cmdLimits_Click);
+}
+
+// As a click on the panes: the cursor goes there and the grid's row follows.
+void ChartPage::MoveToFrame(double frame) {
+  SetCursorFrame(frame);
+  if (const int row = RowAtFrame(scene_.Model().currentPlaces, frame); row > 0)
+    emit RowClicked(row);
 }
 
 const RunTable* ChartPage::Compared() const {
@@ -101,7 +109,7 @@ void ChartPage::Rebuild() {
   if (cursorFrame_ && !model.Empty()) cursorFrame_ = NearestFrame(model, *cursorFrame_);
   if (model.Empty()) cursorFrame_.reset();
   side_->Columns().Show(model.columns, choice);
-  panes_->Refill(cursorFrame_);
+  RunChecks();
   side_->ShowNotesDifference(context_.runNotes, compare.Shown() ? &compare.notes : nullptr);
 
   cmdClearCompare->setEnabled(compare.Shown());
@@ -114,6 +122,20 @@ void ChartPage::Rebuild() {
 const ChartScene& ChartPage::UpToDateScene() {
   if (stale_) Rebuild();
   return scene_;
+}
+
+void ChartPage::RunChecks() {
+  const StoredLimits stored = LimitsSection(context_.settings).Limits();
+  CheckReport report;
+  if (!scene_.Model().Empty())
+    report = CheckRun(context_.runTable, context_.runNotes, stored.limits);
+  scene_.SetShading(FindingBands(report.findings, scene_.Model().currentPlaces));
+  panes_->Refill(cursorFrame_);
+  side_->ShowChecks(report, stored.problems);
+}
+
+void ChartPage::cmdLimits_Click() {
+  if (EditLimits(context_, this)) RunChecks();
 }
 
 void ChartPage::ColumnTicked(size_t index, bool shown) {

@@ -41,6 +41,8 @@ class ChartPage : public QWidget {
   void cmdCompare_Click();
   void cmdClearCompare_Click();
   void cmdSavePicture_Click();
+  // Opens the Limits… dialog; after OK the run is checked again.
+  void cmdLimits_Click();
 
   // Draws the panes, with the compared run when one is shown, into target (a picture, a page).
   void RenderPanes(QPainter& painter, const QRectF& target);
@@ -70,6 +72,9 @@ class ChartPage : public QWidget {
   void ColumnTicked(size_t index, bool shown);
   void SetCursorFrame(std::optional<double> frame);
   void UpdateReadout();
+  // Checks the run with the stored limits: the list beside the readout and the panes' shading.
+  void RunChecks();
+  void MoveToFrame(double frame);
   const RunTable* Compared() const;
 
   AppContext& context_;

@@ -1,8 +1,11 @@
 #include "ui/chart/ChartScene.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
+
+#include "ui/chart/PaneShading.h"
 
 namespace quillon {
 
@@ -25,6 +28,14 @@ FrameRange ChartScene::WholeRun() const {
 const std::vector<ChartPane>& ChartScene::Panes() const {
   static const std::vector<ChartPane> kFrameAxisOnly(1);
   return model_.panes.empty() ? kFrameAxisOnly : model_.panes;
+}
+
+std::vector<FrameRange> ChartScene::PaneBands(size_t pane) const {
+  const std::vector<ChartPane>& panes = Panes();
+  if (shading_.empty() || pane >= panes.size()) return {};
+  std::vector<int> columns;
+  for (const ChartCurve& curve : panes[pane].curves) columns.push_back(curve.column.column);
+  return BandsOfColumns(shading_, columns);
 }
 
 QString ChartScene::FrameTitle() const {
@@ -65,6 +76,11 @@ void ChartScene::Draw(QPainter& painter, const QRectF& target) const {
     top += paneHeight;
   }
   AlignPlotAreas(charts);
+  for (size_t k = 0; k < charts.size(); ++k)
+    if (std::vector<FrameRange> bands = PaneBands(k); !bands.empty()) {
+      charts[k]->layout()->activate();
+      (new PaneShading(*charts[k]))->Set(std::move(bands));
+    }
   const QRectF drawn(0, panesTop, kLogicalWidth, top - panesTop);
   scene.render(&painter, drawn, drawn);
   painter.restore();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/ChartModel.h"
+#include "ui/chart/FindingBands.h"
 #include "ui/chart/PaneChart.h"
 
 class QPainter;
@@ -24,6 +25,10 @@ class ChartScene {
   // The same runs with other columns ticked: the frames in view stay.
   void ChangeColumns(ChartModel model) { model_ = std::move(model); }
   void SetShownRange(FrameRange range) { shownRange_ = range; }
+  // The frames each column broke a limit in, shaded in the panes that show the column.
+  void SetShading(std::vector<ColumnBands> shading) { shading_ = std::move(shading); }
+  // The shaded bands of pane (an index into Panes()).
+  std::vector<FrameRange> PaneBands(size_t pane) const;
 
   const ChartModel& Model() const { return model_; }
   FrameRange ShownRange() const { return shownRange_; }
@@ -42,6 +47,7 @@ class ChartScene {
   ChartModel model_;
   FrameRange shownRange_;
   std::optional<QString> comparedName_;
+  std::vector<ColumnBands> shading_;
 };
 
 }  // namespace quillon

@@ -47,6 +47,7 @@ void PaneStack::Refill(std::optional<double> cursorFrame) {
     } else {
       views_.push_back(AddView(panes[k], cursorFrame));
     }
+    views_[k]->SetShading(scene_.PaneBands(k));
   }
   hint_->setVisible(scene_.Model().Empty());
   hint_->raise();

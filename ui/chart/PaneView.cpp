@@ -6,6 +6,8 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "ui/chart/PaneShading.h"
+
 namespace quillon {
 namespace {
 
@@ -43,6 +45,16 @@ double PaneView::FrameAt(QPoint position) const {
   QValueAxis* axis = FrameAxis(*shown);
   if (axis == nullptr || area.width() <= 0) return 0;
   return axis->min() + (inChart.x() - area.left()) / area.width() * (axis->max() - axis->min());
+}
+
+void PaneView::SetShading(std::vector<FrameRange> bands) {
+  if (shading_ == nullptr && bands.empty()) return;
+  if (shading_ == nullptr) shading_ = new PaneShading(*chart());
+  shading_->Set(std::move(bands));
+}
+
+std::vector<FrameRange> PaneView::ShadedBands() const {
+  return shading_ != nullptr ? shading_->Bands() : std::vector<FrameRange>();
 }
 
 void PaneView::SetCursorFrame(std::optional<double> frame) {

@@ -2,11 +2,16 @@
 
 #include <QChartView>
 #include <optional>
+#include <vector>
+
+#include "ui/chart/PaneChart.h"
 
 class QGraphicsLineItem;
 class QRubberBand;
 
 namespace quillon {
+
+class PaneShading;
 
 // One pane on the screen. The cursor is a line item over the chart: moving it repaints a strip,
 // never the curves' data. A drag across the pane asks to zoom into that stretch of frames; a
@@ -18,6 +23,9 @@ class PaneView : public QChartView {
   explicit PaneView(QChart* chart, QWidget* parent = nullptr);
 
   void SetCursorFrame(std::optional<double> frame);
+  // The frames shaded behind the curves; nothing is made for a pane without any.
+  void SetShading(std::vector<FrameRange> bands);
+  std::vector<FrameRange> ShadedBands() const;
   // The frame axis value at a point of the view.
   double FrameAt(QPoint position) const;
 
@@ -40,6 +48,7 @@ class PaneView : public QChartView {
   QGraphicsLineItem* cursor_;
   std::optional<double> cursorFrame_;
   QRubberBand* band_;
+  PaneShading* shading_ = nullptr;
   std::optional<QPoint> pressedAt_;
 };
 
