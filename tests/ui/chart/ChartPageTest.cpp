@@ -11,12 +11,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 #include <fstream>
 #include <iterator>
 
+#include "analysis/Checks.h"
+#include "platform/settings/LimitsSection.h"
 #include "tests/ui/main/MainWindowFixture.h"
 #include "ui/chart/ChartPage.h"
+#include "ui/chart/PaneView.h"
+#include "ui/limits/LimitsDialog.h"
 #include "ui/main/ChartSlot.h"
 #include "ui/parts/LaterParts.h"
 
@@ -445,6 +451,114 @@ TEST_F(ChartPageTest, OddRunsDrawWhatTheyCanAndTouchNothing) {
   dialogs.Choose(PathOf("odd.png"));
   Button("cmdSavePicture").click();
   EXPECT_TRUE(QFile::exists(QString::fromStdString(PathOf("odd.png"))));
+}
+
+// The shaded bands of each pane, by the headings it shows.
+std::vector<std::pair<QStringList, std::vector<FrameRange>>> Shading(ChartPage& page) {
+  std::vector<std::pair<QStringList, std::vector<FrameRange>>> panes;
+  for (PaneView* view : page.findChildren<PaneView*>()) {
+    QStringList names;
+    for (const QAbstractSeries* series : view->chart()->series())
+      if (!names.contains(series->name())) names << series->name();
+    panes.emplace_back(names, view->ShadedBands());
+  }
+  return panes;
+}
+
+bool Shows(const QStringList& names, const char* heading) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const QString& name) { return name.startsWith(QLatin1String(heading)); });
+}
+
+TEST_F(ChartPageTest, ChecksListTheFindingsWorstFirstThenWhatTheyCouldNotUse) {
+  Open(kSample);
+  ShowChart();
+  const CheckReport report = CheckRun(table, notes, CheckLimits{});
+  ASSERT_GE(report.findings.size(), 4u);
+  QStringList expected;
+  for (const Finding& finding : report.findings) expected << QString::fromStdString(finding.text);
+  for (const std::string& sentence : report.skipped) expected << QString::fromStdString(sentence);
+  const QStringList shown = ListTexts("lstChecks");
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(shown[0].startsWith(QStringLiteral("KNK#3 3.0° retard at frame 0")))
+      << shown[0].toStdString();
+
+  // Limits nothing in the sample breaks, and a rule that does not read: no findings, and the
+  // rule's sentence greyed under them.
+  CheckLimits generous{100, 10, 20, 0, 50, 300, 300, {}};
+  generous.userRules.push_back({"RPM", RuleSide::kAbove, "lots", "", ""});
+  LimitsSection(settings).SetLimits(generous);
+  Open(kSample);
+  QApplication::processEvents();
+  const auto& list = Find<QListWidget>("lstChecks");
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list.item(0)->text(), "No findings");
+  EXPECT_TRUE(list.item(1)->text().contains(QStringLiteral("lots")))
+      << list.item(1)->text().toStdString();
+  EXPECT_NE(list.item(1)->foreground().color(), list.item(0)->foreground().color());
+  for (const auto& [names, bands] : Shading(Page()))
+    EXPECT_TRUE(bands.empty()) << names.join(',').toStdString();
+}
+
+TEST_F(ChartPageTest, ChoosingAFindingPutsTheCursorAndTheGridRowOnItsWorstFrame) {
+  Open(kSample);
+  ShowChart();
+  auto& list = Find<QListWidget>("lstChecks");
+  auto& grid = Find<QtGridView>("ubGrid1");
+  const CheckReport report = CheckRun(table, notes, CheckLimits{});
+  ASSERT_EQ(report.findings[0].worstFrame, 0);
+  ASSERT_EQ(report.findings[3].worstFrame, 25);
+
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(0)).center());
+  ASSERT_TRUE(Page().CursorFrame());
+  EXPECT_EQ(*Page().CursorFrame(), 0);
+  EXPECT_EQ(grid.currentIndex().row(), 30);  // frame 0 is the 31st row
+
+  list.setCurrentRow(3);
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(*Page().CursorFrame(), 25);
+  EXPECT_EQ(grid.currentIndex().row(), 55);
+}
+
+TEST_F(ChartPageTest, TheFramesOfAFindingAreShadedInThePanesOfItsColumnOnly) {
+  Open(kSample);
+  ShowChart();
+  const auto check = [&](bool leanShaded) {
+    int knockPanes = 0, o2Panes = 0;
+    for (const auto& [names, bands] : Shading(Page())) {
+      const std::string what = names.join(',').toStdString();
+      if (Shows(names, "KNK#")) {
+        ++knockPanes;
+        ASSERT_EQ(bands.size(), 1u) << what;
+        EXPECT_EQ(bands[0].first, -1.5) << what;
+        EXPECT_EQ(bands[0].last, 1.5) << what;
+      } else if (Shows(names, "O2") && leanShaded) {
+        ++o2Panes;
+        ASSERT_EQ(bands.size(), 2u) << what;  // 12 frames in 2 stretches from -30 to 25
+        EXPECT_EQ(bands.front().first, -30.5) << what;
+        EXPECT_EQ(bands.back().last, 25.5) << what;
+      } else {
+        EXPECT_TRUE(bands.empty()) << what;
+      }
+    }
+    EXPECT_GE(knockPanes, 1);
+    EXPECT_EQ(o2Panes, leanShaded ? 1 : 0);
+  };
+  check(true);
+
+  // After the Limits… dialog the run is checked again: no O2 is under 0 V.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<LimitsDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtLeanO2"))->setText(QStringLiteral("0"));
+    dialog->accept();
+  });
+  Button("cmdLimits").click();
+  for (const QString& text : ListTexts("lstChecks"))
+    EXPECT_FALSE(text.startsWith(QStringLiteral("O2"))) << text.toStdString();
+  check(false);
+  EXPECT_EQ(LimitsSection(settings).Limits().limits.leanO2Volts, 0);
 }
 
 }  // namespace
