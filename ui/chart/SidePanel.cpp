@@ -31,6 +31,7 @@ SidePanel::SidePanel(QWidget* parent)
   checks_->setObjectName(QStringLiteral("lstChecks"));
   cmdLimits_->setObjectName(QStringLiteral("cmdLimits"));
   checks_->setWordWrap(true);
+  checks_->setAlternatingRowColors(true);  // a wrapped finding stays apart from the next
   checks_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   checks_->setResizeMode(QListView::Adjust);
   auto* checksLabel = new QLabel(QStringLiteral("Chec&ks"), this);
@@ -50,9 +51,9 @@ SidePanel::SidePanel(QWidget* parent)
   side->addWidget(new QLabel(QStringLiteral("Columns"), this));
   side->addWidget(columns_, 3);
   side->addWidget(&readout_.Heading());
-  side->addWidget(&readout_.Table(), 4);
+  side->addWidget(&readout_.Table(), 3);
   side->addLayout(checksHeading);
-  side->addWidget(checks_, 2);
+  side->addWidget(checks_, 3);
   side->addWidget(new QLabel(QStringLiteral("Notes that differ"), this));
   side->addWidget(notesDifference_, 2);
   setFixedWidth(kWidth);

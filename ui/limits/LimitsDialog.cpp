@@ -72,7 +72,7 @@ LimitsDialog::LimitsDialog(const CheckLimits& limits, QWidget* parent)
   Name(*rules_, "tblRules");
   rules_->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Above/below"),
                                      QStringLiteral("Value"), QStringLiteral("While column"),
-                                     QStringLiteral("above")});
+                                     QStringLiteral("While above")});
   rules_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   rules_->verticalHeader()->hide();
   rules_->setTabKeyNavigation(false);  // Tab leaves the table; arrows move within it
