@@ -25,22 +25,22 @@ SidePanel::SidePanel(QWidget* parent)
     : QWidget(parent),
       columns_(new ColumnList(this)),
       readout_(*this),
-      checks_(new QListWidget(this)),
-      cmdLimits_(new QPushButton(QStringLiteral("&Limits…"), this)),
+      lstChecks(new QListWidget(this)),
+      cmdLimits(new QPushButton(QStringLiteral("&Limits…"), this)),
       notesDifference_(new QListWidget(this)) {
-  checks_->setObjectName(QStringLiteral("lstChecks"));
-  cmdLimits_->setObjectName(QStringLiteral("cmdLimits"));
-  checks_->setWordWrap(true);
-  checks_->setAlternatingRowColors(true);  // a wrapped finding stays apart from the next
-  checks_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  checks_->setResizeMode(QListView::Adjust);
+  lstChecks->setObjectName(QStringLiteral("lstChecks"));
+  cmdLimits->setObjectName(QStringLiteral("cmdLimits"));
+  lstChecks->setWordWrap(true);
+  lstChecks->setAlternatingRowColors(true);  // a wrapped finding stays apart from the next
+  lstChecks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstChecks->setResizeMode(QListView::Adjust);
   auto* checksLabel = new QLabel(QStringLiteral("Chec&ks"), this);
-  checksLabel->setBuddy(checks_);
+  checksLabel->setBuddy(lstChecks);
   auto* checksHeading = new QHBoxLayout;
   checksHeading->addWidget(checksLabel, 1);
-  checksHeading->addWidget(cmdLimits_);
-  connect(checks_, &QListWidget::itemClicked, this, &SidePanel::ChooseFinding);
-  connect(checks_, &QListWidget::itemActivated, this, &SidePanel::ChooseFinding);
+  checksHeading->addWidget(cmdLimits);
+  connect(lstChecks, &QListWidget::itemClicked, this, &SidePanel::ChooseFinding);
+  connect(lstChecks, &QListWidget::itemActivated, this, &SidePanel::ChooseFinding);
   notesDifference_->setObjectName(QStringLiteral("lstNotesDifference"));
   // A long line (the air of both runs) wraps rather than hiding its end past the panel's width.
   notesDifference_->setWordWrap(true);
@@ -53,7 +53,7 @@ SidePanel::SidePanel(QWidget* parent)
   side->addWidget(&readout_.Heading());
   side->addWidget(&readout_.Table(), 3);
   side->addLayout(checksHeading);
-  side->addWidget(checks_, 3);
+  side->addWidget(lstChecks, 3);
   side->addWidget(new QLabel(QStringLiteral("Notes that differ"), this));
   side->addWidget(notesDifference_, 2);
   setFixedWidth(kWidth);
@@ -61,16 +61,16 @@ SidePanel::SidePanel(QWidget* parent)
 
 void SidePanel::ShowChecks(const CheckReport& report,
                            const std::vector<std::string>& limitProblems) {
-  checks_->clear();
+  lstChecks->clear();
   for (const Finding& finding : report.findings) {
-    auto* item = new QListWidgetItem(QString::fromStdString(finding.text), checks_);
+    auto* item = new QListWidgetItem(QString::fromStdString(finding.text), lstChecks);
     item->setData(kFrameRole, finding.worstFrame);
   }
-  if (report.findings.empty()) checks_->addItem(QStringLiteral("No findings"));
+  if (report.findings.empty()) lstChecks->addItem(QStringLiteral("No findings"));
   const QBrush grey = palette().brush(QPalette::Disabled, QPalette::Text);
   for (const auto* sentences : {&report.skipped, &limitProblems})
     for (const std::string& sentence : *sentences) {
-      auto* item = new QListWidgetItem(QString::fromStdString(sentence), checks_);
+      auto* item = new QListWidgetItem(QString::fromStdString(sentence), lstChecks);
       item->setForeground(grey);
     }
 }

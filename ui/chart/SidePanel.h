@@ -31,7 +31,7 @@ class SidePanel : public QWidget {
   // The findings worst first, then what the checks could not use (greyed), beneath them the
   // problems of the stored limits.
   void ShowChecks(const CheckReport& report, const std::vector<std::string>& limitProblems);
-  QPushButton& LimitsButton() { return *cmdLimits_; }
+  QPushButton& LimitsButton() { return *cmdLimits; }
 
  signals:
   // A finding was clicked or chosen with Enter: the frame where it was worst.
@@ -42,8 +42,8 @@ class SidePanel : public QWidget {
   CursorReadout readout_;
   void ChooseFinding(const QListWidgetItem* item);
 
-  QListWidget* checks_;
-  QPushButton* cmdLimits_;
+  QListWidget* lstChecks;
+  QPushButton* cmdLimits;
   QListWidget* notesDifference_;
 };
 

@@ -49,8 +49,8 @@ bool IsNumber(const QString& text) { return CellValue(text.toStdString()).has_va
 
 LimitsDialog::LimitsDialog(const CheckLimits& limits, QWidget* parent)
     : QDialog(parent),
-      rules_(new QTableWidget(0, kRuleColumns, this)),
-      problem_(new QLabel(this)),
+      tblRules(new QTableWidget(0, kRuleColumns, this)),
+      lblProblem(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setWindowTitle(QStringLiteral("Limits"));
   setModal(true);
@@ -68,24 +68,24 @@ LimitsDialog::LimitsDialog(const CheckLimits& limits, QWidget* parent)
   Name(*cmdRestoreDefaults, "cmdRestoreDefaults");
 
   auto* rulesLabel = new QLabel(QStringLiteral("Your own &rules"), this);
-  rulesLabel->setBuddy(rules_);
-  Name(*rules_, "tblRules");
-  rules_->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Above/below"),
-                                     QStringLiteral("Value"), QStringLiteral("While column"),
-                                     QStringLiteral("While above")});
-  rules_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  rules_->verticalHeader()->hide();
-  rules_->setTabKeyNavigation(false);  // Tab leaves the table; arrows move within it
-  rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  connect(rules_, &QTableWidget::itemChanged, this, &LimitsDialog::Recheck);
+  rulesLabel->setBuddy(tblRules);
+  Name(*tblRules, "tblRules");
+  tblRules->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Above/below"),
+                                       QStringLiteral("Value"), QStringLiteral("While column"),
+                                       QStringLiteral("While above")});
+  tblRules->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tblRules->verticalHeader()->hide();
+  tblRules->setTabKeyNavigation(false);  // Tab leaves the table; arrows move within it
+  tblRules->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(tblRules, &QTableWidget::itemChanged, this, &LimitsDialog::Recheck);
   auto* cmdAddRule = new QPushButton(QStringLiteral("&Add rule"), this);
   auto* cmdRemoveRule = new QPushButton(QStringLiteral("Re&move rule"), this);
   Name(*cmdAddRule, "cmdAddRule");
   Name(*cmdRemoveRule, "cmdRemoveRule");
 
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet(QStringLiteral("color: #a00000"));
-  Name(*problem_, "lblProblem");
+  lblProblem->setWordWrap(true);
+  lblProblem->setStyleSheet(QStringLiteral("color: #a00000"));
+  Name(*lblProblem, "lblProblem");
 
   auto* ruleButtons = new QHBoxLayout;
   ruleButtons->addWidget(cmdAddRule);
@@ -98,9 +98,9 @@ LimitsDialog::LimitsDialog(const CheckLimits& limits, QWidget* parent)
   layout->addLayout(form);
   layout->addLayout(thresholdButtons);
   layout->addWidget(rulesLabel);
-  layout->addWidget(rules_, 1);
+  layout->addWidget(tblRules, 1);
   layout->addLayout(ruleButtons);
-  layout->addWidget(problem_);
+  layout->addWidget(lblProblem);
   layout->addWidget(buttons_);
   resize(620, 480);
 
@@ -111,6 +111,23 @@ LimitsDialog::LimitsDialog(const CheckLimits& limits, QWidget* parent)
     if (Problem().isEmpty()) accept();
   });
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  // The table and the buttons below were made first; Tab goes down the dialog as it reads.
+  QWidget* order[] = {boxes_[0],
+                      boxes_[1],
+                      boxes_[2],
+                      boxes_[3],
+                      boxes_[4],
+                      boxes_[5],
+                      boxes_[6],
+                      cmdRestoreDefaults,
+                      tblRules,
+                      cmdAddRule,
+                      cmdRemoveRule,
+                      buttons_->button(QDialogButtonBox::Ok),
+                      buttons_->button(QDialogButtonBox::Cancel)};
+  for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  boxes_[0]->setFocus();
 
   ShowThresholds(limits);
   for (const UserRule& rule : limits.userRules) AddRule(rule);
@@ -123,19 +140,20 @@ void LimitsDialog::ShowThresholds(const CheckLimits& limits) {
 }
 
 void LimitsDialog::AddRule(const UserRule& rule) {
-  const QSignalBlocker quiet(rules_);
-  const int row = rules_->rowCount();
-  rules_->insertRow(row);
-  rules_->setItem(row, kColumn, new QTableWidgetItem(QString::fromStdString(rule.column)));
-  rules_->setItem(row, kLimit, new QTableWidgetItem(QString::fromStdString(rule.limit)));
-  rules_->setItem(row, kWhileColumn,
-                  new QTableWidgetItem(QString::fromStdString(rule.whileColumn)));
-  rules_->setItem(row, kWhileAbove, new QTableWidgetItem(QString::fromStdString(rule.whileAbove)));
-  auto* side = new QComboBox(rules_);
+  const QSignalBlocker quiet(tblRules);
+  const int row = tblRules->rowCount();
+  tblRules->insertRow(row);
+  tblRules->setItem(row, kColumn, new QTableWidgetItem(QString::fromStdString(rule.column)));
+  tblRules->setItem(row, kLimit, new QTableWidgetItem(QString::fromStdString(rule.limit)));
+  tblRules->setItem(row, kWhileColumn,
+                    new QTableWidgetItem(QString::fromStdString(rule.whileColumn)));
+  tblRules->setItem(row, kWhileAbove,
+                    new QTableWidgetItem(QString::fromStdString(rule.whileAbove)));
+  auto* side = new QComboBox(tblRules);
   side->addItems({QString::fromLatin1(SideName(RuleSide::kAbove)),
                   QString::fromLatin1(SideName(RuleSide::kBelow))});
   side->setCurrentIndex(rule.side == RuleSide::kAbove ? 0 : 1);
-  rules_->setCellWidget(row, kSide, side);
+  tblRules->setCellWidget(row, kSide, side);
 }
 
 CheckLimits LimitsDialog::Limits() const {
@@ -143,14 +161,14 @@ CheckLimits LimitsDialog::Limits() const {
   for (size_t k = 0; k < kThresholds; ++k)
     if (const auto value = CellValue(boxes_[k]->text().trimmed().toStdString()))
       limits.*kThresholdBoxes[k].value = *value;
-  for (int row = 0; row < rules_->rowCount(); ++row) {
+  for (int row = 0; row < tblRules->rowCount(); ++row) {
     UserRule rule;
-    rule.column = CellText(*rules_, row, kColumn).toStdString();
-    const auto* side = qobject_cast<const QComboBox*>(rules_->cellWidget(row, kSide));
+    rule.column = CellText(*tblRules, row, kColumn).toStdString();
+    const auto* side = qobject_cast<const QComboBox*>(tblRules->cellWidget(row, kSide));
     rule.side = side != nullptr && side->currentIndex() == 1 ? RuleSide::kBelow : RuleSide::kAbove;
-    rule.limit = CellText(*rules_, row, kLimit).toStdString();
-    rule.whileColumn = CellText(*rules_, row, kWhileColumn).toStdString();
-    rule.whileAbove = CellText(*rules_, row, kWhileAbove).toStdString();
+    rule.limit = CellText(*tblRules, row, kLimit).toStdString();
+    rule.whileColumn = CellText(*tblRules, row, kWhileColumn).toStdString();
+    rule.whileAbove = CellText(*tblRules, row, kWhileAbove).toStdString();
     limits.userRules.push_back(std::move(rule));
   }
   return limits;
@@ -162,22 +180,22 @@ QString LimitsDialog::Problem() const {
       return QStringLiteral("%1: \"%2\" is not a number. Type a number such as %3.")
           .arg(Plain(kThresholdBoxes[k].label), boxes_[k]->text(),
                QString::fromStdString(ShortestText(CheckLimits{}.*kThresholdBoxes[k].value)));
-  for (int row = 0; row < rules_->rowCount(); ++row) {
+  for (int row = 0; row < tblRules->rowCount(); ++row) {
     const QString rule = QStringLiteral("Rule %1").arg(row + 1);
-    if (CellText(*rules_, row, kColumn).isEmpty())
+    if (CellText(*tblRules, row, kColumn).isEmpty())
       return rule + QStringLiteral(
                         " has no column. Type a column heading such as RPM, or remove "
                         "the rule.");
-    if (!IsNumber(CellText(*rules_, row, kLimit)))
+    if (!IsNumber(CellText(*tblRules, row, kLimit)))
       return rule + QStringLiteral(": the value \"%1\" is not a number. Type a number.")
-                        .arg(CellText(*rules_, row, kLimit));
-    const bool hasWhile = !CellText(*rules_, row, kWhileColumn).isEmpty();
-    if (hasWhile && !IsNumber(CellText(*rules_, row, kWhileAbove)))
+                        .arg(CellText(*tblRules, row, kLimit));
+    const bool hasWhile = !CellText(*tblRules, row, kWhileColumn).isEmpty();
+    if (hasWhile && !IsNumber(CellText(*tblRules, row, kWhileAbove)))
       return rule + QStringLiteral(
                         ": the \"while above\" value \"%1\" is not a number. Type a "
                         "number, or clear the while column.")
-                        .arg(CellText(*rules_, row, kWhileAbove));
-    if (!hasWhile && !CellText(*rules_, row, kWhileAbove).isEmpty())
+                        .arg(CellText(*tblRules, row, kWhileAbove));
+    if (!hasWhile && !CellText(*tblRules, row, kWhileAbove).isEmpty())
       return rule + QStringLiteral(
                         " has a \"while above\" value but no while column. Type the "
                         "column, or clear the value.");
@@ -187,8 +205,8 @@ QString LimitsDialog::Problem() const {
 
 void LimitsDialog::Recheck() {
   const QString problem = Problem();
-  problem_->setText(problem);
-  problem_->setVisible(!problem.isEmpty());
+  lblProblem->setText(problem);
+  lblProblem->setVisible(!problem.isEmpty());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
   for (size_t k = 0; k < kThresholds; ++k)
     boxes_[k]->setToolTip(IsNumber(boxes_[k]->text().trimmed()) ? QString()
@@ -197,16 +215,16 @@ void LimitsDialog::Recheck() {
 
 void LimitsDialog::cmdAddRule_Click() {
   AddRule(UserRule{});
-  const int row = rules_->rowCount() - 1;
-  rules_->setCurrentCell(row, kColumn);
-  rules_->setFocus();
+  const int row = tblRules->rowCount() - 1;
+  tblRules->setCurrentCell(row, kColumn);
+  tblRules->setFocus();
   Recheck();
 }
 
 void LimitsDialog::cmdRemoveRule_Click() {
-  const int row = rules_->currentRow();
+  const int row = tblRules->currentRow();
   if (row < 0) return;
-  rules_->removeRow(row);
+  tblRules->removeRow(row);
   Recheck();
 }
 

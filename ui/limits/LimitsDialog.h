@@ -36,8 +36,8 @@ class LimitsDialog : public QDialog {
   void Recheck();
 
   std::array<QLineEdit*, kThresholds> boxes_{};
-  QTableWidget* rules_;
-  QLabel* problem_;
+  QTableWidget* tblRules;
+  QLabel* lblProblem;
   QDialogButtonBox* buttons_;
 };
 

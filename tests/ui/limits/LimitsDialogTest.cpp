@@ -196,5 +196,30 @@ TEST_F(LimitsDialogTest, CancelAndEscapeChangeNothing) {
   }
 }
 
+TEST_F(LimitsDialogTest, TabGoesDownTheDialogAndMnemonicsReachEveryPart) {
+  Edit([](LimitsDialog& dialog) {
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(QApplication::focusWidget(), &Box(dialog, "txtDutyCycle"));
+    QStringList order;
+    for (int k = 0; k < 13; ++k) {
+      order << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(' '),
+              "txtDutyCycle txtKnock txtOverBoost txtLeanO2 txtLeanBoost "
+              "txtChargeTemp txtCoolant cmdRestoreDefaults tblRules cmdAddRule "
+              "cmdRemoveRule  ");
+    EXPECT_EQ(QApplication::focusWidget(), &Box(dialog, "txtDutyCycle"));
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &Rules(dialog));
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &Box(dialog, "txtCoolant"));
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);  // a button's mnemonic clicks it shortly
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rules(dialog).rowCount() == 1; }, 2000));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(settings.values.empty());
+}
+
 }  // namespace
 }  // namespace quillon
