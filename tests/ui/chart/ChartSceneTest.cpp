@@ -40,6 +40,22 @@ TEST(ChartSceneTest, TheWholeRunSpansTheFramesOfBothRunsAndGivesALoneFrameALengt
   }
 }
 
+TEST(ChartSceneTest, AColumnsShadedFramesGoToThePaneThatShowsIt) {
+  const RunTable run = TwoColumns({{"0", "3000", "5"}, {"1", "3500", "19"}, {"2", "4000", "21"}});
+  ChartScene scene;
+  scene.ShowRun(BuildChart(run, nullptr, {}), std::nullopt);
+  ASSERT_EQ(scene.Panes().size(), 2u);
+  const size_t boostPane = scene.Panes()[0].curves[0].column.heading == "BOOST" ? 0 : 1;
+  EXPECT_TRUE(scene.PaneBands(boostPane).empty());  // nothing shaded yet
+
+  scene.SetShading({{3, {{0.5, 2.5}}}});  // BOOST, the third column
+  ASSERT_EQ(scene.PaneBands(boostPane).size(), 1u);
+  EXPECT_EQ(scene.PaneBands(boostPane)[0].first, 0.5);
+  EXPECT_EQ(scene.PaneBands(boostPane)[0].last, 2.5);
+  EXPECT_TRUE(scene.PaneBands(1 - boostPane).empty());
+  EXPECT_TRUE(scene.PaneBands(2).empty());
+}
+
 TEST(ChartSceneTest, OtherColumnsKeepTheZoomAnotherRunDoesNot) {
   const RunTable run = TwoColumns({{"0", "3000", "5"}, {"5", "3500", "9"}, {"9", "4000", "12"}});
   ChartScene scene;
