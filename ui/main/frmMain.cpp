@@ -24,10 +24,12 @@
 #include "platform/FillGrid.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SansSerifFont.h"
+#include "platform/settings/LimitsSection.h"
 #include "ui/capture/frmTerminal.h"
 #include "ui/common/ControlName.h"
 #include "ui/common/NoteMoment.h"
 #include "ui/common/Twips.h"
+#include "ui/main/CheckFlags.h"
 #include "ui/main/FillHelp.h"
 #include "ui/main/PlaceWindow.h"
 #include "ui/parts/LaterParts.h"
@@ -376,8 +378,13 @@ void frmMain::cmdSavePdf_Click() {
 }
 
 // The chart and the Notes page's BARO READ show the same run table, so they follow every fill.
+// The cells that broke a stored limit are marked with each fill, as the limits are then.
 void frmMain::FillGrid() {
   quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes);
+  Guard(context_.boxes, "FlagChecks", [&] {
+    FlagChecks(context_.runTable, context_.runNotes,
+               LimitsSection(context_.settings).Limits().limits, *ubGrid1);
+  });
   picChart->RunChanged();
   if (picNotes) picNotes->RunChanged(context_.runTable);
 }
