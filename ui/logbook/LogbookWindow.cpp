@@ -26,6 +26,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtText.h"
+#include "platform/settings/LimitsSection.h"
 #include "platform/settings/LogbookSection.h"
 #include "ui/logbook/ColumnMenu.h"
 #include "ui/logbook/LogbookFilter.h"
@@ -195,7 +196,8 @@ void LogbookWindow::Scan(const std::string& folder) {
   prgScan->show();
   cmdCancel->show();
   lblStatus->setText(QStringLiteral("Reading ") + FromPath(folder) + QStringLiteral("…"));
-  scan_.Start(folder);
+  // The limits as they are now, read once for every file of the scan.
+  scan_.Start(folder, LimitsSection(context_.settings).Limits().limits);
 }
 
 void LogbookWindow::Scanned() {
