@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 
+#include "analysis/Checks.h"
 #include "analysis/FindPeaks.h"
 #include "analysis/FreshSaveName.h"
 #include "core/AppTitle.h"
@@ -349,6 +350,11 @@ RunSheet frmMain::CurrentRunSheet() const {
   }
   sheet.peaks = FindPeaks(context_.runTable);
   sheet.panes = picChart->PanesPicture();
+  // Checked with the notes as shown, as the target boost may have been typed since the fill.
+  const LimitsSection limits(context_.settings);
+  for (Finding& finding : CheckRun(context_.runTable, sheet.notes, limits.Limits().limits).findings)
+    sheet.findings.push_back(std::move(finding.text));
+  sheet.limitsChangedOn = limits.ChangedOn();
   return sheet;
 }
 

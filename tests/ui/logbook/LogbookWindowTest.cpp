@@ -184,6 +184,9 @@ TEST_F(LogbookWindowTest, ChecksColumnShowsFindsAndSortsTheFindings) {
   auto& view = *logbook.findChild<QTableView*>("grdRuns");
   EXPECT_FALSE(view.isColumnHidden(kLogChecks));
   EXPECT_EQ(filter.headerData(kLogChecks, Qt::Horizontal).toString(), "Checks");
+  // Cut to leave the file name in sight; the whole finding is in the tool tip.
+  EXPECT_LE(view.columnWidth(kLogChecks), view.fontMetrics().averageCharWidth() * 48);
+  EXPECT_GT(view.columnWidth(kLogChecks), view.fontMetrics().averageCharWidth() * 20);
 
   view.sortByColumn(kLogChecks, Qt::AscendingOrder);
   const auto files = Column(filter, kLogFile);
