@@ -35,6 +35,7 @@ const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns() {
       {"Peak INJ DC", true, Better::kNeither},
       {"Min O2", true, Better::kNeither},
       {"Max O2", true, Better::kNeither},
+      {"Checks", false, Better::kNeither},
       {"File", false, Better::kNeither},
   }};
   return columns;
@@ -144,6 +145,11 @@ bool ByStandard(int column) {
 }
 
 std::string LogbookText(const RunSummary& run, int column, CorrectionStandard standard) {
+  if (column == kLogChecks) {
+    if (run.checkCount == 0) return {};
+    return std::to_string(run.checkCount) + ": " +
+           run.checkTexts.substr(0, run.checkTexts.find('\n'));
+  }
   if (const std::string* note = NoteOf(run, column)) return *note;
   if (const std::optional<double> peak = PeakOf(run, column)) return NumberText(*peak);
   const std::optional<double> figure = WorkedOut(run, column, standard);
@@ -163,6 +169,9 @@ std::optional<double> LogbookValue(const RunSummary& run, int column, Correction
     case kLogCalibration:
     case kLogFile:
       return std::nullopt;
+    case kLogChecks:
+      if (!run.isRunLog) return std::nullopt;
+      return run.checkCount;
     default:
       break;
   }

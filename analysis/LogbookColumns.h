@@ -36,6 +36,7 @@ enum LogbookColumn {
   kLogDutyCycle,
   kLogO2Low,
   kLogO2High,
+  kLogChecks,
   kLogFile,
   kLogColumnCount
 };
@@ -54,13 +55,14 @@ const std::array<LogbookColumnDef, kLogColumnCount>& LogbookColumns();
 bool ByStandard(int column);
 
 // The text a cell shows: the note as written, a peak as its shortest exact number, the air and
-// corrected figures rounded as a time slip shows them (2996 ft, CF 1.0439, 11.336 s, 119.70 mph).
+// corrected figures rounded as a time slip shows them (2996 ft, CF 1.0439, 11.336 s, 119.70 mph),
+// the checks as their count and the worst finding ("2: KNK#1 ...", empty when none).
 std::string LogbookText(const RunSummary& run, int column, CorrectionStandard standard);
 
 // The number a cell stands for, for sorting and sums: note texts read as CellValue does, the
 // date as the moment of the run (date and time), the time as seconds since midnight, peaks and
-// worked-out figures as they are. None for texts (car, calibration, file) and for a cell
-// without a number.
+// worked-out figures as they are, the checks as their count. None for texts (car, calibration,
+// file) and for a cell without a number.
 std::optional<double> LogbookValue(const RunSummary& run, int column, CorrectionStandard standard);
 
 // The shortest text that reads back as exactly value, with a point ("13.04", "6120", "-0.5").

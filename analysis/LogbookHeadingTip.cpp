@@ -17,6 +17,8 @@ std::string LogbookHeadingTip(int column, CorrectionStandard standard) {
       return "1/4 MPH corrected to " + name;
     case kLog8thCorrected:
       return "1/8 ET corrected to " + name;
+    case kLogChecks:
+      return "Limits broken in the pass: how many, and the worst";
     default:
       return {};
   }

@@ -28,6 +28,8 @@ std::string LogbookHaystack(const RunSummary& run) {
   AppendFoldedUtf8(haystack, fileName);
   haystack += '\n';
   AppendFoldedWindows1252(haystack, run.freeText);  // a line feed folds to itself
+  haystack += '\n';
+  AppendFoldedWindows1252(haystack, run.checkTexts);
   return haystack;
 }
 

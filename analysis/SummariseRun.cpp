@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/Checks.h"
 #include "analysis/WeatherNotes.h"
+#include "analysis/Windows1252Text.h"
 #include "core/Reporter.h"
 #include "core/RunLogFile.h"
 #include "core/RunNotes.h"
@@ -70,6 +72,14 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   summary.trackTemp = std::move(notes.TrackTemp);
 }
 
+void TakeChecks(const CheckReport& report, RunSummary& summary) {
+  summary.checkCount = static_cast<int>(report.findings.size());
+  for (const Finding& finding : report.findings) {
+    if (!summary.checkTexts.empty()) summary.checkTexts += '\n';
+    summary.checkTexts += Windows1252FromUtf8(finding.text);
+  }
+}
+
 // Empties what the file before filled: its rows, up to its widest row or the computed columns.
 void EmptyRows(RunTable& table) {
   const int rows = std::min<int>(table.RowCount, RunTable::kMaxRow);
@@ -109,7 +119,7 @@ bool Readable(const std::filesystem::path& file, RunSummary& summary) {
 
 }  // namespace
 
-RunSummary SummariseRun(const std::string& path) {
+RunSummary SummariseRun(const std::string& path, const CheckLimits& limits) {
   RunSummary summary;
   summary.path = path;
   const std::filesystem::path file(path);
@@ -144,6 +154,7 @@ RunSummary SummariseRun(const std::string& path) {
   }
   summary.isRunLog = true;
   summary.reason = reporter.reason;
+  TakeChecks(CheckRun(table, notes, limits), summary);  // ahead of TakeNotes, which moves them
   TakeNotes(notes, summary);
   summary.peaks = FindPeaks(table);
   return summary;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/CheckLimits.h"
 #include "analysis/CorrectionFactor.h"
 #include "analysis/FindPeaks.h"
 
@@ -37,14 +38,21 @@ struct RunSummary {
   }
 
   RunPeaks peaks;
+
+  // The checks of the pass against the limits of the scan: how many findings, and their texts
+  // worst first, a line each, in the notes' code page (the logbook shows, searches and exports
+  // them beside the notes).
+  int checkCount = 0;
+  std::string checkTexts;
 };
 
 // Files larger than this are no run log (100 rows of 80 long fields stay far below it), and are
 // not read, so a stray disk image in the folder cannot fill the memory.
 inline constexpr unsigned long long kLargestRunLog = 4ull << 20;
 
-// Reads the file with the run log reader and sums it up. Reads only; never shows a box: what
-// the reader would have shown becomes the reason. Safe to call from several threads at once.
-RunSummary SummariseRun(const std::string& path);
+// Reads the file with the run log reader and sums it up, its pass checked against limits. Reads
+// only; never shows a box: what the reader would have shown becomes the reason. Safe to call from
+// several threads at once.
+RunSummary SummariseRun(const std::string& path, const CheckLimits& limits);
 
 }  // namespace quillon

@@ -34,9 +34,10 @@ class CountingBuffer : public std::streambuf {
 
 void BM_ReadFolder(benchmark::State& state) {
   const std::string folder = LogbookRunsFolder().native();
-  ReadLogbookFolder(folder, 2);  // warms the page cache
+  ReadLogbookFolder(folder, 2, CheckLimits{});  // warms the page cache
   for (auto _ : state) {
-    const LogbookFolder read = ReadLogbookFolder(folder, static_cast<unsigned>(state.range(0)));
+    const LogbookFolder read =
+        ReadLogbookFolder(folder, static_cast<unsigned>(state.range(0)), CheckLimits{});
     if (read.runs.size() != kBenchRuns) state.SkipWithError("not every run was read");
     benchmark::DoNotOptimize(read.runs.data());
   }

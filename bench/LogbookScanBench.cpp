@@ -37,7 +37,7 @@ std::vector<RunSummary> ScanRows() {
     runs = scan.TakeResult().runs;
     loop.quit();
   });
-  scan.Start(LogbookRunsFolder().native());
+  scan.Start(LogbookRunsFolder().native(), CheckLimits{});
   loop.exec();
   return runs;
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_ScanIntoLogbookWindow)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_SummariseOneRun(benchmark::State& state) {
   const std::string path = (LogbookRunsFolder() / "2000" / "red 87 coupe" / "run 0.csv").native();
   for (auto _ : state) {
-    const RunSummary summary = SummariseRun(path);
+    const RunSummary summary = SummariseRun(path, CheckLimits{});
     if (!summary.isRunLog || !summary.peaks.boost) state.SkipWithError("the run was not read");
     benchmark::DoNotOptimize(summary.peaks.boost);
   }

@@ -65,8 +65,9 @@ int RunLogbook(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kLogbookNotRead;
   }
 
-  const LogbookFolder folder =
-      ReadLogbookFolder(command.folder, std::max(std::thread::hardware_concurrency(), 1u));
+  // The default limits: the window's own are kept in Qt's settings, which this tool cannot read.
+  const LogbookFolder folder = ReadLogbookFolder(
+      command.folder, std::max(std::thread::hardware_concurrency(), 1u), CheckLimits{});
   const std::vector<const RunSummary*> shown = ShownRows(folder.runs, command.filter);
   if (command.action == LogbookCommand::Action::kCsv) {
     out << LogbookCsv(shown, command.standard);

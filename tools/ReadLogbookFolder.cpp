@@ -8,14 +8,15 @@
 
 namespace quillon {
 
-LogbookFolder ReadLogbookFolder(const std::string& folder, unsigned threads) {
+LogbookFolder ReadLogbookFolder(const std::string& folder, unsigned threads,
+                                const CheckLimits& limits) {
   const RunLogListing listing = ListRunLogs(folder);
   const std::vector<std::string>& files = listing.files;
   std::vector<RunSummary> read(files.size());
   // Each thread takes the next file not yet taken and writes only that file's own row.
   std::atomic<size_t> next{0};
   const auto work = [&] {
-    for (size_t i = next++; i < files.size(); i = next++) read[i] = SummariseRun(files[i]);
+    for (size_t i = next++; i < files.size(); i = next++) read[i] = SummariseRun(files[i], limits);
   };
   {
     std::vector<std::jthread> helpers;

@@ -13,7 +13,9 @@ struct LogbookFolder {
 };
 
 // Reads a folder as the logbook window's scan does: the walk (ListRunLogs), then each file
-// (SummariseRun) on up to threads threads at once, this one among them.
-LogbookFolder ReadLogbookFolder(const std::string& folder, unsigned threads);
+// (SummariseRun, checking each pass against limits) on up to threads threads at once, this one
+// among them.
+LogbookFolder ReadLogbookFolder(const std::string& folder, unsigned threads,
+                                const CheckLimits& limits);
 
 }  // namespace quillon

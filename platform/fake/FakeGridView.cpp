@@ -19,4 +19,12 @@ void FakeGridView::SetCellText(int32_t row, int32_t column, const std::string& t
   calls.push_back("SetCellText " + std::to_string(row) + ' ' + std::to_string(column) + ' ' + text);
 }
 
+void FakeGridView::SetCellFlags(std::vector<CellFlag> flags) {
+  calls.push_back("SetCellFlags " + std::to_string(flags.size()));
+  for (const CellFlag& flag : flags) {
+    calls.push_back("SetCellFlag " + std::to_string(flag.row) + ' ' + std::to_string(flag.column) +
+                    ' ' + flag.text);
+  }
+}
+
 }  // namespace quillon

@@ -8,7 +8,8 @@
 namespace quillon {
 
 // Records every grid operation as one line of text, e.g. "Define 2 19 1 1 FRAME | ... | ",
-// "SetCellText 1 2 2400", so a test can compare the whole sequence.
+// "SetCellText 1 2 2400", "SetCellFlags 1", "SetCellFlag 1 2 <text>", so a test can compare the
+// whole sequence.
 class FakeGridView : public GridView {
  public:
   void Reset() override;
@@ -16,6 +17,8 @@ class FakeGridView : public GridView {
               const std::string& headerText) override;
   void SetRedraw(bool redraw) override;
   void SetCellText(int32_t row, int32_t column, const std::string& text) override;
+  // One line per flag: "SetCellFlag 18 5 INJ DC ...".
+  void SetCellFlags(std::vector<CellFlag> flags) override;
 
   std::vector<std::string> calls;
 };

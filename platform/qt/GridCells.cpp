@@ -1,5 +1,7 @@
 #include "platform/qt/GridCells.h"
 
+#include <QBrush>
+
 namespace quillon {
 
 void GridCells::Define(int rows, int columns, QStringList headings) {
@@ -9,6 +11,7 @@ void GridCells::Define(int rows, int columns, QStringList headings) {
   texts_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_), std::string());
   headings.resize(columns_);
   headings_ = std::move(headings);
+  flags_.clear();
   changedWhileHeld_ = false;
   endResetModel();
 }
@@ -29,6 +32,26 @@ const std::string& GridCells::Text(int row, int column) const {
                 static_cast<size_t>(column)];
 }
 
+void GridCells::SetFlags(std::unordered_map<int, QString> flagsByCell) {
+  flags_ = std::move(flagsByCell);
+  if (rows_ > 0 && columns_ > 0 && !held_) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+  }
+}
+
+QString GridCells::Flag(int row, int column) const {
+  const auto found = flags_.find(CellKey(row, column));
+  return found != flags_.end() ? found->second : QString();
+}
+
+void GridCells::SetWarningBackground(const QColor& colour) {
+  warning_ = colour;
+  if (!flags_.empty()) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
+  }
+}
+
 void GridCells::Hold() { held_ = true; }
 
 void GridCells::Release() {
@@ -45,7 +68,16 @@ int GridCells::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridCells::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (role == Qt::BackgroundRole || role == Qt::ToolTipRole ||
+      role == Qt::AccessibleDescriptionRole) {
+    if (flags_.empty()) return {};
+    const QString flag = Flag(index.row(), index.column());
+    if (flag.isNull()) return {};
+    if (role == Qt::BackgroundRole) return QBrush(warning_);
+    return flag;
+  }
+  if (role != Qt::DisplayRole) return {};
   const std::string& text = Text(index.row(), index.column());
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

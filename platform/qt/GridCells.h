@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quillon {
@@ -22,6 +24,13 @@ class GridCells : public QAbstractTableModel {
   // Rows and columns from 0; a cell outside the shape is ignored.
   void SetText(int row, int column, const std::string& text);
   const std::string& Text(int row, int column) const;
+  // The cells that broke a limit, rows and columns from 0, each with its sentence: its tool tip
+  // and accessible description, over the warning background. Replaces the flags before; Define
+  // clears them.
+  void SetFlags(std::unordered_map<int, QString> flagsByCell);
+  QString Flag(int row, int column) const;
+  int CellKey(int row, int column) const { return row * columns_ + column; }
+  void SetWarningBackground(const QColor& colour);
   void Hold();
   void Release();
 
@@ -36,6 +45,8 @@ class GridCells : public QAbstractTableModel {
   int columns_ = 0;
   std::vector<std::string> texts_;  // row by row
   QStringList headings_;
+  std::unordered_map<int, QString> flags_;  // by CellKey; few, so the fill stays as it was
+  QColor warning_;
   bool held_ = false;
   bool changedWhileHeld_ = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/qt/GridCells.h"
 #include "platform/qt/SansSerifFont.h"
 #include "platform/qt/TextAdvances.h"
+#include "platform/qt/WarningTint.h"
 
 namespace quillon {
 namespace {
@@ -139,6 +140,7 @@ QtGridView::QtGridView(QWidget* parent) : QTableView(parent), cells_(new GridCel
   });
 
   cells_->Define(kDesignRows, kDesignColumns, {});  // blank headings, not Qt's column numbers
+  cells_->SetWarningBackground(WarningBackground(palette().color(QPalette::Text)));
 }
 
 const QTableView& QtGridView::FrozenColumn() const {
@@ -206,6 +208,28 @@ void QtGridView::SetRedraw(bool redraw) {
 void QtGridView::SetCellText(int32_t row, int32_t column, const std::string& text) {
   if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return;
   cells_->SetText(row - 1, column - 1, text);
+}
+
+void QtGridView::SetCellFlags(std::vector<CellFlag> flags) {
+  std::unordered_map<int, QString> byCell;
+  for (CellFlag& flag : flags) {
+    if (flag.row < 1 || flag.row > rowCount() || flag.column < 1 || flag.column > columnCount())
+      continue;
+    QString& text = byCell[cells_->CellKey(flag.row - 1, flag.column - 1)];
+    // A cell that broke two limits names both, one line each.
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += QString::fromStdString(flag.text);
+  }
+  cells_->SetFlags(std::move(byCell));
+}
+
+QString QtGridView::Flag(int row, int column) const { return cells_->Flag(row, column); }
+
+void QtGridView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    cells_->SetWarningBackground(WarningBackground(palette().color(QPalette::Text)));
+  }
+  QTableView::changeEvent(event);
 }
 
 int QtGridView::rowCount() const { return cells_->rowCount(); }

@@ -24,12 +24,17 @@ class QtGridView : public QTableView, public GridView {
               const std::string& headerText) override;
   void SetRedraw(bool redraw) override;
   void SetCellText(int32_t row, int32_t column, const std::string& text) override;
+  // A flagged cell shows the flag's text as its tool tip and accessible description, on
+  // WarningBackground of the palette's text colour, so the mark is not colour alone.
+  void SetCellFlags(std::vector<CellFlag> flags) override;
 
   // What the grid shows, rows and columns from 0.
   int rowCount() const;
   int columnCount() const;
   QString Text(int row, int column) const;
   QString Heading(int column) const;
+  // A cell's flag text, null when it broke no limit.
+  QString Flag(int row, int column) const;
   // The view that keeps the first column in view; made when the grid first scrolls right.
   const QTableView& FrozenColumn() const;
 
@@ -39,6 +44,7 @@ class QtGridView : public QTableView, public GridView {
   void updateGeometries() override;
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FitColumns();

@@ -59,7 +59,7 @@ TEST(LogbookReadsOnlyTest, ScanningAFolderWritesToNothingInIt) {
 
   int runLogs = 0;
   for (const std::string& path : ListRunLogs(folder.Path().native()).files)
-    runLogs += SummariseRun(path).isRunLog ? 1 : 0;
+    runLogs += SummariseRun(path, CheckLimits{}).isRunLog ? 1 : 0;
 
   EXPECT_EQ(runLogs, 2);
   EXPECT_EQ(watch.Changes(), std::vector<std::string>{});

@@ -61,6 +61,37 @@ TEST(LogbookSearch, FindsTheTextInAnyLetterCaseInCarCalibrationNotesAndFileName)
         << ::testing::PrintToString(c.run.fileName);
 }
 
+// The findings' texts are looked through too, each on its line, in the notes' code page.
+TEST(LogbookSearch, FindsRunsByTheTextsOfTheirFindings) {
+  RunSummary knocked = Row("blue", "knocked.csv");
+  knocked.checkCount = 2;
+  knocked.checkTexts =
+      "KNK#1 2.5\xB0 retard at frame 1: knock on cylinder 1\n"
+      "INJ DC 92 % at frame 18 (frames 16\x96"
+      "19): injectors near their limit";
+  const RunSummary quiet = Row("blue", "quiet.csv");
+  const struct {
+    const char* typed;
+    bool inKnocked;
+  } cases[] = {
+      {"knock", true},
+      {"KNOCK ON CYLINDER 1", true},
+      {"injectors near", true},      // the second finding
+      {"2.5\xC2\xB0 retard", true},  // ° typed in UTF-8
+      {"16\xE2\x80\x93"
+       "19",
+       true},                     // the en dash of the frame span
+      {"cylinder 1\nINJ", true},  // a line each
+      {"cylinder 1INJ", false},
+      {"lean", false},
+  };
+  for (const auto& c : cases) {
+    const std::string needle = LogbookNeedle(c.typed);
+    EXPECT_EQ(LogbookMatches(LogbookHaystack(knocked), needle), c.inKnocked) << c.typed;
+    EXPECT_FALSE(LogbookMatches(LogbookHaystack(quiet), needle)) << c.typed;
+  }
+}
+
 TEST(LogbookSearch, TheNeedleIsTheTrimmedTextFolded) {
   EXPECT_EQ(LogbookNeedle("\t Red COUPE \xE2\x80\xAF"), "red coupe");
   EXPECT_EQ(LogbookNeedle("\xC2\xA0\xC2\x85"), "");

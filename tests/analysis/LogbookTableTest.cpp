@@ -75,6 +75,42 @@ TEST(LogbookTableTest, CellsShowNotesAsWrittenAndPeaksAsExactNumbers) {
   }
 }
 
+// The Checks cell: how many findings and the worst one's text; sorted by the count, so a run
+// that broke nothing (0, empty) comes before one that did. A file that is no run log has none.
+TEST(LogbookTableTest, ChecksCellCountsTheFindingsAndNamesTheWorst) {
+  const auto checked = [](int count, const char* texts, bool runLog = true) {
+    RunSummary run = TimedRun("", "", "");
+    run.isRunLog = runLog;
+    run.checkCount = count;
+    run.checkTexts = texts;
+    return run;
+  };
+  const struct {
+    RunSummary run;
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {checked(0, ""), "", 0},
+      {checked(1, "KNK#1 2.5\xB0 retard at frame 1: knock on cylinder 1"),
+       "1: KNK#1 2.5\xB0 retard at frame 1: knock on cylinder 1", 1},
+      {checked(2,
+               "INJ DC 92 % at frame 18 (frames 16\x96"
+               "19): injectors near their limit\n"
+               "COOLANT 231 \xB0"
+               "F at frame 30: engine hot"),
+       "2: INJ DC 92 % at frame 18 (frames 16\x96"
+       "19): injectors near their limit",
+       2},
+      {checked(0, "", false), "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LogbookText(c.run, kLogChecks, kSae), c.text) << c.text;
+    EXPECT_EQ(LogbookValue(c.run, kLogChecks, kStd), c.value) << c.text;
+  }
+  EXPECT_STREQ(LogbookColumns()[kLogChecks].heading, "Checks");
+  EXPECT_EQ(kLogChecks + 1, kLogFile);  // the file name stays last
+}
+
 TEST(LogbookTableTest, ExportQuotesWhatHoldsCommasOrQuotes) {
   RunSummary run = TimedRun("1.84", "13.04", "104.8");
   run.car = "red \"87\" coupe";
@@ -84,9 +120,9 @@ TEST(LogbookTableTest, ExportQuotesWhatHoldsCommasOrQuotes) {
   EXPECT_EQ(csv,
             "Date,Time,Car,Calibration,Target Boost,R/T,60',330',1/8,1/8 MPH,1000',1/4,1/4 MPH,"
             "DA (ft),CF,1/4 corr,1/4 MPH corr,1/8 corr,"
-            "Peak BOOST,Peak RPM,Max KNK#,Peak INJ DC,Min O2,Max O2,File\r\n"
+            "Peak BOOST,Peak RPM,Max KNK#,Peak INJ DC,Min O2,Max O2,Checks,File\r\n"
             ",,\"red \"\"87\"\" coupe\",\"race 2, rich\",,,1.84,,,,,13.04,104.8,,,,,,"
-            ",,,,,,run.csv\r\n");
+            ",,,,,,,run.csv\r\n");
   EXPECT_EQ(LogbookCsv({}, kSae).find("\r\n"), csv.find("\r\n"));  // the headings alone
 }
 

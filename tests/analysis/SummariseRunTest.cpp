@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,7 +26,7 @@ std::string RunLog(const std::string& table) {
 }
 
 TEST(SummariseRunTest, TheSampleRunGivesItsNotesAndPeaks) {
-  const RunSummary run = SummariseRun(kSample);
+  const RunSummary run = SummariseRun(kSample, CheckLimits{});
   EXPECT_TRUE(run.isRunLog);
   EXPECT_EQ(run.reason, "");
   EXPECT_EQ(run.fileName, "run-log.csv");
@@ -40,6 +41,27 @@ TEST(SummariseRunTest, TheSampleRunGivesItsNotesAndPeaks) {
   EXPECT_EQ(run.freeText, "cool air, good track\nlifted just past the finish\n\n\n\n\n\n\n");
   // Worked out from the file by hand: the largest and smallest cells of those columns.
   EXPECT_EQ(run.peaks, (RunPeaks{22.5, 6099, 3.0, 50.3, 0.07, 0.91}));
+}
+
+// The checks run as the file is read, against the limits the scan hands over; their texts come
+// in the notes' code page, worst first.
+TEST(SummariseRunTest, ChecksThePassAgainstTheGivenLimits) {
+  const RunSummary run = SummariseRun(kSample, CheckLimits{});
+  EXPECT_EQ(run.checkCount, 4);  // knock on cylinders 3, 1 and 4, lean under boost
+  EXPECT_TRUE(
+      run.checkTexts.starts_with("KNK#3 3.0\xB0 retard at frame 0 (frames -1 to 1): heavy "
+                                 "knock on cylinder 3"))
+      << run.checkTexts;
+  EXPECT_EQ(std::count(run.checkTexts.begin(), run.checkTexts.end(), '\n'), 3);
+  EXPECT_TRUE(run.checkTexts.ends_with("lean under boost (7.4 psi)")) << run.checkTexts;
+
+  CheckLimits loose;
+  loose.knockRetardDegrees = 5;
+  loose.leanO2Volts = 0;
+  const RunSummary within = SummariseRun(kSample, loose);
+  EXPECT_EQ(within.checkCount, 0);
+  EXPECT_EQ(within.checkTexts, "");
+  EXPECT_EQ(within.peaks, run.peaks);  // the rest of the summary is the same
 }
 
 TEST(SummariseRunTest, PeaksFollowTheHeadingsTheFileUses) {
@@ -65,7 +87,7 @@ TEST(SummariseRunTest, PeaksFollowTheHeadingsTheFileUses) {
   TempFolder folder;
   for (const auto& c : cases) {
     WriteBytes(folder / "run.csv", RunLog(c.table));
-    const RunSummary run = SummariseRun(folder / "run.csv");
+    const RunSummary run = SummariseRun(folder / "run.csv", CheckLimits{});
     EXPECT_TRUE(run.isRunLog) << c.name;
     EXPECT_EQ(run.peaks, c.peaks) << c.name;
     EXPECT_EQ(run.car, "blue wagon") << c.name;
@@ -78,8 +100,8 @@ TEST(SummariseRunTest, ALongRunReadFirstLeavesNothingInTheNext) {
   TempFolder folder;
   WriteBytes(folder / "long.csv", RunLog("FRAME,RPM\r\n,\r\n1,7000\r\n2,7100\r\n3,7200\r\n"));
   WriteBytes(folder / "short.csv", RunLog("FRAME,RPM,O2\r\n,,\r\n1,4000,0.5\r\n2,,\r\n"));
-  EXPECT_EQ(SummariseRun(folder / "long.csv").peaks.rpm, 7200);
-  const RunSummary next = SummariseRun(folder / "short.csv");
+  EXPECT_EQ(SummariseRun(folder / "long.csv", CheckLimits{}).peaks.rpm, 7200);
+  const RunSummary next = SummariseRun(folder / "short.csv", CheckLimits{});
   EXPECT_EQ(next.peaks.rpm, 4000);
   EXPECT_EQ(next.peaks.o2High, 0.5);
   // A wider file before: its O2 cells, past the computed columns, must not show through the
@@ -94,8 +116,8 @@ TEST(SummariseRunTest, ALongRunReadFirstLeavesNothingInTheNext) {
   units += ",\r\n";
   WriteBytes(folder / "wide.csv", RunLog(heads + units + zeros + ",0.9\r\n" + zeros + ",0.8\r\n"));
   WriteBytes(folder / "narrow.csv", RunLog(heads + units + zeros + "\r\n" + zeros + ",0.2\r\n"));
-  EXPECT_EQ(SummariseRun(folder / "wide.csv").peaks.o2High, 0.9);
-  EXPECT_EQ(SummariseRun(folder / "narrow.csv").peaks.o2High, 0.2);
+  EXPECT_EQ(SummariseRun(folder / "wide.csv", CheckLimits{}).peaks.o2High, 0.9);
+  EXPECT_EQ(SummariseRun(folder / "narrow.csv", CheckLimits{}).peaks.o2High, 0.2);
 }
 
 TEST(SummariseRunTest, WhatIsNoRunLogIsListedWithTheReason) {
@@ -114,7 +136,7 @@ TEST(SummariseRunTest, WhatIsNoRunLogIsListedWithTheReason) {
       {"lower case.csv", "Not a run log: no FRAME heading line"},
   };
   for (const auto& [name, reason] : reasons) {
-    const RunSummary run = SummariseRun(folder / name);
+    const RunSummary run = SummariseRun(folder / name, CheckLimits{});
     EXPECT_FALSE(run.isRunLog) << name;
     EXPECT_FALSE(run.gone) << name;
     EXPECT_EQ(run.reason, reason) << name;
@@ -125,27 +147,27 @@ TEST(SummariseRunTest, WhatIsNoRunLogIsListedWithTheReason) {
 TEST(SummariseRunTest, FilesThatCannotBeReadSayWhyWithoutBlocking) {
   TempFolder folder;
   ASSERT_EQ(mkfifo((folder / "pipe.csv").c_str(), 0600), 0);  // opening it would wait forever
-  const RunSummary pipe = SummariseRun(folder / "pipe.csv");
+  const RunSummary pipe = SummariseRun(folder / "pipe.csv", CheckLimits{});
   EXPECT_EQ(pipe.reason, "Not a plain file");
 
   fs::create_directory(folder / "folder.csv");
-  EXPECT_EQ(SummariseRun(folder / "folder.csv").reason, "Not a plain file");
+  EXPECT_EQ(SummariseRun(folder / "folder.csv", CheckLimits{}).reason, "Not a plain file");
 
-  const RunSummary gone = SummariseRun(folder / "gone.csv");
+  const RunSummary gone = SummariseRun(folder / "gone.csv", CheckLimits{});
   EXPECT_TRUE(gone.gone);
   EXPECT_FALSE(gone.isRunLog);
 
   // A sparse file: large on paper, and never read.
   WriteBytes(folder / "huge.csv", "FRAME\r\n");
   fs::resize_file(folder / "huge.csv", kLargestRunLog + 1);
-  EXPECT_EQ(SummariseRun(folder / "huge.csv").reason,
+  EXPECT_EQ(SummariseRun(folder / "huge.csv", CheckLimits{}).reason,
             "Too large for a run log (" + std::to_string(kLargestRunLog + 1) + " bytes)");
 
   const std::string locked = folder / "locked.csv";
   WriteBytes(locked, RunLog("FRAME,RPM\r\n,\r\n1,5000\r\n"));
   fs::permissions(locked, fs::perms::none);
   EXPECT_TRUE(PassesAsUnprivilegedUser([&] {
-    const RunSummary run = SummariseRun(locked);
+    const RunSummary run = SummariseRun(locked, CheckLimits{});
     return !run.isRunLog && !run.gone &&
            run.reason ==
                "ReadFile:  " + locked + " not found.Quillon:  File Not Found (Permission denied)";
@@ -158,7 +180,7 @@ TEST(SummariseRunTest, ARunLongerThanATableIsListedWithTheReadersWord) {
     rows += std::to_string(r) + "," + std::to_string(3000 + r) + "\r\n";
   TempFolder folder;
   WriteBytes(folder / "long.csv", RunLog(rows));
-  const RunSummary run = SummariseRun(folder / "long.csv");
+  const RunSummary run = SummariseRun(folder / "long.csv", CheckLimits{});
   EXPECT_TRUE(run.isRunLog);
   EXPECT_EQ(run.peaks.rpm, 3100);  // the 101st row was not read
   EXPECT_NE(run.reason.find("only the first 100 rows"), std::string::npos) << run.reason;
@@ -173,7 +195,7 @@ TEST(SummariseRunTest, TheWeatherGivesTheAirOfThePass) {
              RunLog("Weather:,85,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n"
                     "Track:,Maple Grove,,Elevation:,600,,Lane:,left,,TrackTemp:,110\r\n" +
                     table));
-  const RunSummary run = SummariseRun(folder / "air.csv");
+  const RunSummary run = SummariseRun(folder / "air.csv", CheckLimits{});
   EXPECT_EQ(run.track, "Maple Grove");
   EXPECT_EQ(run.lane, "left");
   ASSERT_TRUE(run.densityAltitudeFt);
@@ -183,7 +205,7 @@ TEST(SummariseRunTest, TheWeatherGivesTheAirOfThePass) {
 
   WriteBytes(folder / "hot.csv",
              RunLog("Weather:,185,,Humidity:,50,,Baro:,29.00,,BaroIs:,station\r\n" + table));
-  const RunSummary hot = SummariseRun(folder / "hot.csv");
+  const RunSummary hot = SummariseRun(folder / "hot.csv", CheckLimits{});
   EXPECT_EQ(hot.airTemp, "185");
   EXPECT_FALSE(hot.densityAltitudeFt);
   EXPECT_FALSE(hot.CorrectionFactorFor(CorrectionStandard::kSaeJ1349));

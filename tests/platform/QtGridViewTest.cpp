@@ -13,6 +13,7 @@
 #include "platform/GridHeadings.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtGridView.h"
+#include "platform/qt/WarningTint.h"
 #include "tests/GridHeadingsShown.h"
 
 namespace quillon {
@@ -222,6 +223,87 @@ TEST(QtGridViewTest, HeadingsAndCellsStayReadableInLightAndDarkThemes) {
     const QRect cell = grid.visualRect(grid.model()->index(1, 1)).adjusted(1, 1, -2, -2);
     EXPECT_GE(TextContrast(image, cell.translated(grid.viewport()->mapTo(&grid, QPoint()))), 4.5)
         << theme << " cell";
+  }
+  QApplication::setPalette(light);
+}
+
+// A cell that broke a limit says so in its tool tip and its accessible description, not by its
+// colour alone; a cell flagged twice names both, cells outside the grid are ignored, and a new
+// run starts unmarked.
+TEST(QtGridViewTest, FlaggedCellsNameTheirFindings) {
+  QtGridView grid;
+  FillOddWidths(grid);
+  grid.SetCellFlags({{2, 2, "INJ DC 92 % at frame -30: injectors near their limit"},
+                     {3, 3, "first"},
+                     {3, 3, "second"},
+                     {4, 1, "below the last row"},
+                     {1, 7, "past the last column"},
+                     {0, 1, "row 0"}});
+  const QAbstractItemModel& cells = *grid.model();
+  const QModelIndex flagged = cells.index(1, 1);
+  EXPECT_EQ(cells.data(flagged, Qt::ToolTipRole).toString(),
+            QStringLiteral("INJ DC 92 % at frame -30: injectors near their limit"));
+  EXPECT_EQ(cells.data(flagged, Qt::AccessibleDescriptionRole),
+            cells.data(flagged, Qt::ToolTipRole));
+  EXPECT_EQ(cells.data(flagged, Qt::BackgroundRole).value<QBrush>().color(),
+            WarningBackground(grid.palette().color(QPalette::Text)));
+  EXPECT_EQ(cells.data(flagged, Qt::DisplayRole).toString(), QStringLiteral("11111"));
+  EXPECT_EQ(grid.Flag(2, 2), QStringLiteral("first\nsecond"));
+
+  int marked = 0;
+  for (int r = 0; r < grid.rowCount(); ++r)
+    for (int c = 0; c < grid.columnCount(); ++c) {
+      const QModelIndex cell = cells.index(r, c);
+      const bool plain = !cells.data(cell, Qt::ToolTipRole).isValid() &&
+                         !cells.data(cell, Qt::AccessibleDescriptionRole).isValid() &&
+                         !cells.data(cell, Qt::BackgroundRole).isValid();
+      marked += plain ? 0 : 1;
+    }
+  EXPECT_EQ(marked, 2);
+
+  grid.SetCellFlags({});
+  EXPECT_TRUE(grid.Flag(1, 1).isNull());
+  grid.SetCellFlags({{1, 1, "again"}});
+  FillOddWidths(grid);  // a new fill
+  EXPECT_TRUE(grid.Flag(0, 0).isNull());
+}
+
+// The warning tint for the theme's text colour reads at 4.5:1 or better and stays warm, also for
+// a mid-grey text that neither amber suits at first.
+TEST(WarningTintTest, KeepsTheTextReadableInEveryTheme) {
+  const QColor texts[] = {Qt::black,
+                          QColor(0x1f, 0x1f, 0x1f),
+                          Qt::white,
+                          QColor(0xe0, 0xe0, 0xe0),
+                          QColor(0x77, 0x77, 0x77),
+                          QColor(0x90, 0x90, 0x90)};
+  for (const QColor& text : texts) {
+    const QColor tint = WarningBackground(text);
+    EXPECT_GE(TintContrast(text, tint), 4.5) << text.name().toStdString();
+    EXPECT_GE(Contrast(text, tint), 4.5) << text.name().toStdString();
+    EXPECT_GE(tint.red(), tint.blue()) << tint.name().toStdString();
+  }
+  EXPECT_NEAR(TintContrast(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(TintContrast(Qt::red, Qt::red), 1, 1e-9);
+}
+
+// Drawn by the real widget under a light and a dark theme: the flagged cell's background is the
+// warning tint, and its text reads on it.
+TEST(QtGridViewTest, FlaggedCellStaysReadableInLightAndDarkThemes) {
+  const QPalette light = QApplication::style()->standardPalette();
+  for (const auto& [theme, palette] : {std::pair{"light", light}, {"dark", DarkPalette()}}) {
+    QApplication::setPalette(palette);
+    QtGridView grid;
+    grid.resize(400, 120);
+    FillOddWidths(grid);
+    grid.SetCellFlags({{2, 2, "over"}});
+    const QImage image = grid.grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(1, 1))
+                           .adjusted(1, 1, -2, -2)
+                           .translated(grid.viewport()->mapTo(&grid, QPoint()));
+    const QColor tint = WarningBackground(palette.color(QPalette::Text));
+    EXPECT_EQ(QColor(image.pixel(cell.topLeft())), tint) << theme;
+    EXPECT_GE(TextContrast(image, cell), 4.5) << theme;
   }
   QApplication::setPalette(light);
 }

@@ -14,7 +14,8 @@ namespace quillon {
 
 // A small season of run logs for the logbook's command line and its window: two runs at the
 // same moment (b and d), one without a date, one car in Latin-1 ("CAFÉ"), two runs with the
-// weather of a pass, a file that is no run log, one that is no .csv and a broken link.
+// weather of a pass, one that knocked (d, past the default limits), a file that is no run log,
+// one that is no .csv and a broken link.
 class LogbookRuns {
  public:
   LogbookRuns() {
@@ -23,7 +24,7 @@ class LogbookRuns {
     Write("2004/b.csv", "07-03-2004", "20:11:00", "CAF\xC9 wagon", "12.93", "", "6100", "",
           {"60", "20", "30.00", ""});
     Write("2005/c.csv", "", "", "red coupe", "13.48", "", "5200", "", {});
-    Write("2005/d.csv", "07-03-2004", "20:11:00", "blue", "12.50", "", "6000", "", {});
+    Write("2005/d.csv", "07-03-2004", "20:11:00", "blue", "12.50", "", "6000", "", {}, "2.5");
     WriteBytes(folder / "broken.csv", std::string("\x89PNG\r\n\0\0", 8));
     WriteBytes(folder / "readme.txt", "not looked at\n");
     std::filesystem::create_symlink(folder / "nowhere", folder / "gone.csv");
@@ -33,13 +34,15 @@ class LogbookRuns {
   std::string operator/(const std::string& name) const { return folder / name; }
 
  private:
+  static constexpr int kKnock1Column = 7;  // KNK#1 among the standard columns
+
   struct Air {
     const char *temp = "", *humidity = "", *baro = "", *baroIs = "";
   };
 
   void Write(const std::string& file, const char* date, const char* time, const char* car,
              const char* quarter, const char* quarterMph, const char* rpm, const char* line1,
-             const Air& air) {
+             const Air& air, const char* knock1 = "") {
     RecordingReporter reporter;
     RunTable run;
     RunNotes notes;
@@ -49,6 +52,7 @@ class LogbookRuns {
     run.Cells(RunTable::kRpmColumn, 1) = rpm;
     run.Cells(RunTable::kPulseWidthColumn, 1) = "3.5";
     run.Cells(RunTable::kMapColumn, 1) = "30.0";
+    run.Cells(kKnock1Column, 1) = knock1;
     notes.Date = date;
     notes.Time = time;
     notes.Car = car;

@@ -23,18 +23,20 @@ class LogbookTest : public ::testing::Test {
 constexpr const char* kHeadings =
     "Date,Time,Car,Calibration,Target Boost,R/T,60',330',1/8,1/8 MPH,1000',1/4,1/4 MPH,DA "
     "(ft),CF,1/4 corr,1/4 MPH corr,1/8 corr,Peak BOOST,Peak RPM,Max KNK#,Peak INJ DC,Min O2,Max "
-    "O2,File\r\n";
+    "O2,Checks,File\r\n";
 
 // Oldest first; b and d ran at the same moment and keep their path order; c has no date and
-// broken.csv is no run log: they come last, its row holding only the file name.
+// broken.csv is no run log: they come last, its row holding only the file name. d knocked: its
+// Checks cell counts the finding and names it, its degree sign in the notes' code page.
 constexpr const char* kRows =
     "05-16-2004,14:02:33,red coupe,race 2,,,,,,,,11.500,118.00,2996,1.0439,11.336,119.70,,14.7,"
-    "5800,,16.9,,,a.csv\r\n"
-    "07-03-2004,20:11:00,CAF\xC9 wagon,race 2,,,,,,,,12.93,,39,0.9555,13.128,,,14.7,6100,,17.8,,,"
+    "5800,,16.9,,,,a.csv\r\n"
+    "07-03-2004,20:11:00,CAF\xC9 wagon,race 2,,,,,,,,12.93,,39,0.9555,13.128,,,14.7,6100,,17.8,,,,"
     "b.csv\r\n"
-    "07-03-2004,20:11:00,blue,race 2,,,,,,,,12.50,,,,,,,14.7,6000,,17.5,,,d.csv\r\n"
-    ",,red coupe,race 2,,,,,,,,13.48,,,,,,,14.7,5200,,15.2,,,c.csv\r\n"
-    ",,,,,,,,,,,,,,,,,,,,,,,,broken.csv\r\n";
+    "07-03-2004,20:11:00,blue,race 2,,,,,,,,12.50,,,,,,,14.7,6000,2.5,17.5,,,"
+    "1: KNK#1 2.5\xB0 retard at frame 1: knock on cylinder 1,d.csv\r\n"
+    ",,red coupe,race 2,,,,,,,,13.48,,,,,,,14.7,5200,,15.2,,,,c.csv\r\n"
+    ",,,,,,,,,,,,,,,,,,,,,,,,,broken.csv\r\n";
 
 TEST_F(LogbookTest, ListsEveryFileAsTheWindowsExportWritesIt) {
   const LogbookRun result = RunLogbook({runs.Path()});
@@ -62,6 +64,8 @@ TEST_F(LogbookTest, TheFilterShowsTheRowsTheWindowsFilterBoxShows) {
       {"caf\xC3\xA9", {"b.csv"}},  // é typed in UTF-8 finds É of the Latin-1 note
       {"  SLICKS ", {"a.csv"}},    // a free-text line
       {"broken", {"broken.csv"}},  // the file name of a file that is no run log
+      {"Knock", {"d.csv"}},        // the text of a finding
+      {"2.5\xC2\xB0", {"d.csv"}},  // ° typed in UTF-8 finds the finding's degree sign
       {"nothing like it", {}},
       {"", {"a.csv", "b.csv", "d.csv", "c.csv", "broken.csv"}},
   };

@@ -24,7 +24,7 @@ TEST(ReadLogbookFolder, GivesTheSameRowsOnOneThreadAndOnMoreThanThereAreFiles) {
                                              "c.csv red coupe 13.48", "d.csv blue 12.50",
                                              "broken.csv Not a run log: no FRAME heading line"};
   for (const unsigned threads : {0u, 1u, 2u, 16u}) {
-    const LogbookFolder folder = ReadLogbookFolder(runs.Path(), threads);
+    const LogbookFolder folder = ReadLogbookFolder(runs.Path(), threads, CheckLimits{});
     EXPECT_EQ(Summary(folder), expected) << threads;
     EXPECT_EQ(folder.skipped, 1) << threads;  // the broken link
   }

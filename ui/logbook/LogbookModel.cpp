@@ -129,6 +129,8 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
       if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
       return FromWindows1252(LogbookText(run, column, standard_));
     case Qt::ToolTipRole:
+      // Every finding, worst first, where the cell has room for the worst alone.
+      if (column == kLogChecks && !run.checkTexts.empty()) return FromWindows1252(run.checkTexts);
       if (!run.reason.empty()) return Latin1(run.reason);
       if (column == kLogFile) return FromPath(run.path);
       return {};

@@ -26,8 +26,9 @@ void LogbookScan::Stop() {
   running_ = false;
 }
 
-void LogbookScan::Start(const std::string& folder) {
+void LogbookScan::Start(const std::string& folder, const CheckLimits& limits) {
   Stop();
+  limits_ = limits;
   running_ = true;
   skipped_ = 0;
   stop_ = std::make_shared<std::atomic<bool>>(false);
@@ -59,9 +60,9 @@ void LogbookScan::Listed() {
   connect(reading_, &QFutureWatcherBase::finished, this, &LogbookScan::Read);
   connect(reading_, &QFutureWatcherBase::progressValueChanged, this,
           [this](int done) { emit Progress(done, reading_->progressMaximum()); });
-  reading_->setFuture(QtConcurrent::map(rows_, [](RunSummary& row) {
+  reading_->setFuture(QtConcurrent::map(rows_, [this](RunSummary& row) {
     const std::string path = std::move(row.path);
-    row = SummariseRun(path);
+    row = SummariseRun(path, limits_);
   }));
 }
 

@@ -27,8 +27,9 @@ class LogbookScan : public QObject {
   explicit LogbookScan(QObject* parent = nullptr);
   ~LogbookScan() override;
 
-  // Cancels a scan under way (its end is not signalled) and starts on folder.
-  void Start(const std::string& folder);
+  // Cancels a scan under way (its end is not signalled) and starts on folder, checking each
+  // pass against limits.
+  void Start(const std::string& folder, const CheckLimits& limits);
   void Cancel();
 
   // What the scan that signalled Finished read; moved out, so that ten thousand rows are never
@@ -53,6 +54,7 @@ class LogbookScan : public QObject {
   // rows become the result where they stand, so that ten thousand are never held twice.
   std::vector<RunSummary> rows_;  // untouched while reading_ runs
   Result result_;
+  CheckLimits limits_;  // of the scan under way, read by the pool
   std::shared_ptr<std::atomic<bool>> stop_;
   int skipped_ = 0;
   bool running_ = false;

@@ -26,6 +26,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/qt/QtText.h"
+#include "platform/settings/LimitsSection.h"
 #include "platform/settings/LogbookSection.h"
 #include "ui/logbook/ColumnMenu.h"
 #include "ui/logbook/LogbookFilter.h"
@@ -87,7 +88,7 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   folderRow->addWidget(cmdScan);
   auto* filterRow = new QHBoxLayout;
   filterRow->addWidget(Caption("F&ilter:", txtFilter, this));
-  txtFilter->setPlaceholderText(QStringLiteral("Car, calibration, notes or file name"));
+  txtFilter->setPlaceholderText(QStringLiteral("Car, calibration, notes, file name or finding"));
   txtFilter->setClearButtonEnabled(true);
   filterRow->addWidget(txtFilter, 1);
   filterRow->addSpacing(12);
@@ -195,7 +196,8 @@ void LogbookWindow::Scan(const std::string& folder) {
   prgScan->show();
   cmdCancel->show();
   lblStatus->setText(QStringLiteral("Reading ") + FromPath(folder) + QStringLiteral("…"));
-  scan_.Start(folder);
+  // The limits as they are now, read once for every file of the scan.
+  scan_.Start(folder, LimitsSection(context_.settings).Limits().limits);
 }
 
 void LogbookWindow::Scanned() {
@@ -298,6 +300,7 @@ void LogbookWindow::UpdateStatus() {
 // also fits its longest text anywhere, so a long car name far down is not cut off.
 void LogbookWindow::FitColumns() {
   constexpr int kSampledRows = 300;
+  constexpr int kChecksCharacters = 48;
   grdRuns->horizontalHeader()->setResizeContentsPrecision(kSampledRows);
   grdRuns->resizeColumnsToContents();
   const QFontMetrics metrics = grdRuns->fontMetrics();
@@ -306,6 +309,11 @@ void LogbookWindow::FitColumns() {
     const int width = metrics.horizontalAdvance(model_->LongestText(column)) + margin;
     if (width > grdRuns->columnWidth(column)) grdRuns->setColumnWidth(column, width);
   }
+  // A finding is a long sentence: its cell is cut to leave the file name in sight, the whole of
+  // it and the findings after it in its tool tip.
+  const int checksWidth = metrics.averageCharWidth() * kChecksCharacters;
+  if (grdRuns->columnWidth(kLogChecks) > checksWidth)
+    grdRuns->setColumnWidth(kLogChecks, checksWidth);
 }
 
 void LogbookWindow::UpdateChart(const std::vector<const RunSummary*>& shown) {

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 
+#include "analysis/Checks.h"
 #include "analysis/FindPeaks.h"
 #include "analysis/FreshSaveName.h"
 #include "core/AppTitle.h"
@@ -24,10 +25,12 @@
 #include "platform/FillGrid.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SansSerifFont.h"
+#include "platform/settings/LimitsSection.h"
 #include "ui/capture/frmTerminal.h"
 #include "ui/common/ControlName.h"
 #include "ui/common/NoteMoment.h"
 #include "ui/common/Twips.h"
+#include "ui/main/CheckFlags.h"
 #include "ui/main/FillHelp.h"
 #include "ui/main/PlaceWindow.h"
 #include "ui/parts/LaterParts.h"
@@ -347,6 +350,11 @@ RunSheet frmMain::CurrentRunSheet() const {
   }
   sheet.peaks = FindPeaks(context_.runTable);
   sheet.panes = picChart->PanesPicture();
+  // Checked with the notes as shown, as the target boost may have been typed since the fill.
+  const LimitsSection limits(context_.settings);
+  for (Finding& finding : CheckRun(context_.runTable, sheet.notes, limits.Limits().limits).findings)
+    sheet.findings.push_back(std::move(finding.text));
+  sheet.limitsChangedOn = limits.ChangedOn();
   return sheet;
 }
 
@@ -376,8 +384,13 @@ void frmMain::cmdSavePdf_Click() {
 }
 
 // The chart and the Notes page's BARO READ show the same run table, so they follow every fill.
+// The cells that broke a stored limit are marked with each fill, as the limits are then.
 void frmMain::FillGrid() {
   quillon::FillGrid(context_.runTable, *ubGrid1, context_.boxes);
+  Guard(context_.boxes, "FlagChecks", [&] {
+    FlagChecks(context_.runTable, context_.runNotes,
+               LimitsSection(context_.settings).Limits().limits, *ubGrid1);
+  });
   picChart->RunChanged();
   if (picNotes) picNotes->RunChanged(context_.runTable);
 }

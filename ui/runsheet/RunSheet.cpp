@@ -107,6 +107,28 @@ double PaintAir(QPainter& painter, const QRectF& area, const std::vector<QString
   return y - area.top();
 }
 
+constexpr double kLineHeight = 22;
+
+// A heading with lines of text beside it, at least one row; returns where it ends.
+double PaintBlock(QPainter& painter, const QRectF& area, const QString& heading,
+                  const std::vector<QString>& lines, double pixels) {
+  constexpr double kHeadingWidth = 100;
+  painter.setFont(Face(17, true));
+  painter.setPen(Qt::black);
+  painter.drawText(QRectF(area.left(), area.top(), kHeadingWidth, kLineHeight), Qt::AlignVCenter,
+                   heading);
+  painter.setFont(Face(pixels));
+  const double width = area.width() - kHeadingWidth;
+  double y = area.top();
+  for (const QString& line : lines) {
+    painter.drawText(
+        QRectF(area.left() + kHeadingWidth, y, width, kLineHeight), Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(line, Qt::ElideRight, static_cast<int>(width)));
+    y += kLineHeight;
+  }
+  return lines.empty() ? y + kLineHeight : y;
+}
+
 }  // namespace
 
 RunSheetText SheetText(const RunSheet& sheet) {
@@ -144,6 +166,20 @@ RunSheetText SheetText(const RunSheet& sheet) {
   for (const std::string* line :
        {&n.Line1, &n.Line2, &n.Line3, &n.Line4, &n.Line5, &n.Line6, &n.Line7, &n.Line8, &n.Line9})
     if (!line->empty()) text.lines.push_back(FromWindows1252(*line));
+  const size_t shown =
+      sheet.findings.size() > kSheetFindings ? kSheetFindings - 1 : sheet.findings.size();
+  for (size_t i = 0; i < shown; ++i)
+    text.checks.push_back(QString::fromStdString(sheet.findings[i]));
+  if (shown < sheet.findings.size()) {
+    text.checks.push_back(
+        QStringLiteral("and %1 more findings").arg(sheet.findings.size() - shown));
+  }
+  if (sheet.findings.empty()) {
+    text.checks.push_back(sheet.limitsChangedOn.empty()
+                              ? QStringLiteral("No findings with the default limits")
+                              : QStringLiteral("No findings with the limits of ") +
+                                    QString::fromStdString(sheet.limitsChangedOn));
+  }
   const RunPeaks& p = sheet.peaks;
   text.peaks = {{"Peak BOOST", Peak(p.boost)},     {"Peak RPM", Peak(p.rpm)},
                 {"Max KNK#", Peak(p.knockRetard)}, {"Peak INJ DC", Peak(p.dutyCycle)},
@@ -203,18 +239,17 @@ void PaintRunSheet(QPainter& painter, const QRectF& page, const RunSheet& sheet)
     y = std::max(y, weatherTop);
   }
 
-  // The free-text lines under the slip and the weather.
-  y += 18;
-  painter.setFont(Face(17, true));
-  painter.drawText(QRectF(0, y, kWidth, 26), Qt::AlignVCenter, QStringLiteral("Notes"));
-  y += 28;
-  painter.setFont(Face(15));
-  for (const QString& line : text.lines) {
-    painter.drawText(QRectF(0, y, kWidth, 22), Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(line, Qt::ElideRight, kWidth));
-    y += 22;
-  }
-  if (text.lines.empty()) y += 22;
+  // The free-text lines under the slip and the weather, then the checks in a box, each with its
+  // heading beside its lines: the chart below keeps the room it had before the checks.
+  y += 14;
+  y = PaintBlock(painter, QRectF(0, y, kWidth, 0), QStringLiteral("Notes"), text.lines, 15);
+  y += 6;
+  const double checksHeight = kLineHeight * static_cast<double>(text.checks.size()) + 4;
+  painter.setPen(frame);
+  painter.drawRect(QRectF(0, y, kWidth, checksHeight));
+  PaintBlock(painter, QRectF(8, y + 2, kWidth - 16, 0), QStringLiteral("Checks"), text.checks,
+             14);  // a finding is a long sentence
+  y += checksHeight;
 
   // The peaks as one compact table at the foot, the chart panes between.
   const double peaksTop = height - 80;

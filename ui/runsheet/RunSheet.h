@@ -25,6 +25,10 @@ struct RunSheet {
   std::string fileName;  // empty for a run not saved yet
   RunPeaks peaks;
   std::function<void(QPainter&, const QRectF&)> panes;  // empty: no chart on the sheet
+  // The texts of the findings of the checks, worst first (UTF-8), and the day the limits they
+  // were checked against were last changed (mm-dd-yyyy; empty for the default limits).
+  std::vector<std::string> findings;
+  std::string limitsChangedOn;
 };
 
 // What the sheet says, in the order it is laid out; the painter only places it.
@@ -39,7 +43,11 @@ struct RunSheetText {
   std::vector<QString> air;
   std::vector<QString> lines;                      // the free-text lines that hold text
   std::vector<std::pair<QString, QString>> peaks;  // heading and value
+  // The findings, worst first, at most kSheetFindings with a line saying how many more; or the
+  // one sentence that there were none, naming the limits.
+  std::vector<QString> checks;
 };
+inline constexpr size_t kSheetFindings = 6;
 RunSheetText SheetText(const RunSheet& sheet);
 
 // Draws the sheet into page (the printable area, in the painter's units).

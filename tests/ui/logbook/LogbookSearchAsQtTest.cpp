@@ -100,9 +100,13 @@ TEST(LogbookSearchAsQt, TheHaystackIsTheOneTheModelBuiltFromQStrings) {
   run.fileName = "\xEF\xBB\xBF\xC3\x96lwechsel caf\xE9 \xCE\xA3.csv";
   const std::string lines[] = {"A", "", "B\xB5", "", "", "", "", "", "LAST"};
   run.freeText = "A\n\nB\xB5\n\n\n\n\n\nLAST";
+  run.checkTexts =
+      "KNK#1 2.5\xB0 retard\nFRAMES 16\x96"
+      "19";
   QString haystack = FromWindows1252(run.car) + u'\n' + FromWindows1252(run.calibration) + u'\n' +
                      FromPath(run.fileName);
   for (const std::string& line : lines) haystack += u'\n' + FromWindows1252(line);
+  haystack += u'\n' + FromWindows1252(run.checkTexts);
   EXPECT_EQ(LogbookHaystack(run), haystack.toCaseFolded().toStdString());
 }
 

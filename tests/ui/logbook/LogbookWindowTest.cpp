@@ -13,6 +13,7 @@
 
 #include "analysis/LogbookColumns.h"
 #include "core/RunLogFile.h"
+#include "platform/settings/LimitsSection.h"
 #include "tests/RecordingReporter.h"
 #include "tests/core/TempFolder.h"
 #include "tests/ui/main/MainWindowFixture.h"
@@ -172,6 +173,57 @@ TEST_F(LogbookWindowTest, TheFilterNarrowsTheRowsTotalsMarksAndChart) {
   EXPECT_EQ(Cell(Totals(logbook), 0, kLogQuarter), "14.2");
   EXPECT_EQ(Cell(Totals(logbook), 0, kLog8th), "");
   EXPECT_EQ(Status(logbook), "1 of 4 files shown; not run logs: 1; skipped: 0");
+}
+
+// The sample run knocked and ran lean under boost: its Checks cell counts the findings and names
+// the worst, its tool tip lists them all, the filter finds it by them and it sorts by the count.
+TEST_F(LogbookWindowTest, ChecksColumnShowsFindsAndSortsTheFindings) {
+  std::filesystem::copy_file(std::string(QUILLON_SAMPLES) + "/run-log.csv", runs / "2005/s.csv");
+  LogbookWindow& logbook = OpenLogbook();
+  LogbookFilter& filter = logbook.Filter();
+  auto& view = *logbook.findChild<QTableView*>("grdRuns");
+  EXPECT_FALSE(view.isColumnHidden(kLogChecks));
+  EXPECT_EQ(filter.headerData(kLogChecks, Qt::Horizontal).toString(), "Checks");
+  // Cut to leave the file name in sight; the whole finding is in the tool tip.
+  EXPECT_LE(view.columnWidth(kLogChecks), view.fontMetrics().averageCharWidth() * 48);
+  EXPECT_GT(view.columnWidth(kLogChecks), view.fontMetrics().averageCharWidth() * 20);
+
+  view.sortByColumn(kLogChecks, Qt::AscendingOrder);
+  const auto files = Column(filter, kLogFile);
+  ASSERT_EQ(files.size(), 5u);
+  EXPECT_EQ(files[3], "s.csv");  // after the three clean runs, before the file that is none
+  EXPECT_EQ(Cell(filter, 3, kLogChecks),
+            QStringLiteral("4: KNK#3 3.0° retard at frame 0 (frames -1 to 1): heavy knock on "
+                           "cylinder 3, in 3 frames, with cylinders 1 and 4 at once"));
+  EXPECT_EQ(Cell(filter, 3, kLogChecks, Qt::ToolTipRole).count(u'\n'), 3);
+  EXPECT_TRUE(Cell(filter, 3, kLogChecks, Qt::ToolTipRole).endsWith("lean under boost (7.4 psi)"));
+  EXPECT_EQ(Cell(filter, 0, kLogChecks), "");
+  view.sortByColumn(kLogChecks, Qt::DescendingOrder);
+  EXPECT_EQ(Column(filter, kLogFile)[0], "s.csv");
+
+  for (const auto& [text, shown] : {std::pair{"KNOCK", "s.csv"}, {"lean under", "s.csv"}}) {
+    logbook.findChild<QLineEdit*>("txtFilter")->setText(QString::fromLatin1(text));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Column(filter, kLogFile), std::vector<std::string>{shown}) << text;
+  }
+}
+
+// The scan checks against the limits the racer stored, read as it starts.
+TEST_F(LogbookWindowTest, ChecksFollowTheStoredLimits) {
+  std::filesystem::copy_file(std::string(QUILLON_SAMPLES) + "/run-log.csv", runs / "2005/s.csv");
+  CheckLimits limits;
+  limits.knockRetardDegrees = 5;
+  LimitsSection(settings).SetLimits(limits);
+  LogbookWindow& logbook = OpenLogbook();
+  LogbookFilter& filter = logbook.Filter();
+  logbook.findChild<QLineEdit*>("txtFilter")->setText("s.csv");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(filter.rowCount(), 1);
+  EXPECT_TRUE(Cell(filter, 0, kLogChecks).startsWith("1: O2 0.08 V at frame 25"))
+      << Cell(filter, 0, kLogChecks).toStdString();
+  logbook.findChild<QLineEdit*>("txtFilter")->setText("knock");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(filter.rowCount(), 0);
 }
 
 TEST_F(LogbookWindowTest, SortsNumbersByValueAndLeavesBlanksLast) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/settings/LimitsSection.h"
 #include "tests/RecordingReporter.h"
 #include "tests/core/TempFolder.h"
 #include "tests/ui/main/MainWindowFixture.h"
@@ -101,38 +102,98 @@ TEST(RunSheetTest, SheetTextTakesTheWeatherAndTheAirItGives) {
   }
 }
 
+// The Checks box: the findings worst first, as many as fit with a line for the rest, or the one
+// sentence that names the limits nothing broke.
+TEST(RunSheetTest, SheetTextListsTheFindingsOrNamesTheLimits) {
+  const auto numbered = [](int count) {
+    std::vector<std::string> findings;
+    for (int i = 1; i <= count; ++i) findings.push_back("finding " + std::to_string(i));
+    return findings;
+  };
+  const auto texts = [](std::initializer_list<const char*> lines) {
+    std::vector<QString> list;
+    for (const char* line : lines) list.push_back(QString::fromUtf8(line));
+    return list;
+  };
+  const struct {
+    std::vector<std::string> findings;
+    std::string changedOn;
+    std::vector<QString> checks;
+  } cases[] = {
+      {{}, "", texts({"No findings with the default limits"})},
+      {{}, "03-14-2026", texts({"No findings with the limits of 03-14-2026"})},
+      {{"KNK#1 2.5\u00b0 retard at frame 1: knock on cylinder 1", "O2 0.08 V: lean"},
+       "03-14-2026",
+       texts({"KNK#1 2.5\u00b0 retard at frame 1: knock on cylinder 1", "O2 0.08 V: lean"})},
+      {numbered(6), "",
+       texts({"finding 1", "finding 2", "finding 3", "finding 4", "finding 5", "finding 6"})},
+      {numbered(7), "",
+       texts({"finding 1", "finding 2", "finding 3", "finding 4", "finding 5",
+              "and 2 more findings"})},
+  };
+  for (const auto& c : cases) {
+    RunSheet sheet;
+    sheet.findings = c.findings;
+    sheet.limitsChangedOn = c.changedOn;
+    EXPECT_EQ(SheetText(sheet).checks, c.checks) << c.findings.size() << " " << c.changedOn;
+  }
+}
+
 // The chart panes take the page between the notes and the peaks, on any paper.
 TEST(RunSheetTest, TheChartPanesFillTheMiddleOfThePage) {
-  // All the weather, with no free-text line (the weather reaches lowest) and with all nine.
+  // All the weather, with no free-text line (the weather reaches lowest) and with all nine; no
+  // findings (one line in the Checks box) and the most the box lists.
   for (const bool lines : {false, true})
-    for (const QSize paper : {QSize(2480, 3508), QSize(2550, 3300)}) {  // A4, Letter at 300 dpi
-      RunSheet sheet;
-      sheet.notes = WorkedWeather();
-      if (lines) {
-        for (const auto field : {&RunNotes::Line1, &RunNotes::Line2, &RunNotes::Line3,
-                                 &RunNotes::Line4, &RunNotes::Line5, &RunNotes::Line6,
-                                 &RunNotes::Line7, &RunNotes::Line8, &RunNotes::Line9})
-          sheet.notes.*field = "a line of notes";
+    for (const size_t findings : {size_t{0}, size_t{20}})
+      for (const QSize paper : {QSize(2480, 3508), QSize(2550, 3300)}) {  // A4, Letter at 300 dpi
+        RunSheet sheet;
+        sheet.notes = WorkedWeather();
+        sheet.findings.assign(findings, "a finding");
+        if (lines) {
+          for (const auto field : {&RunNotes::Line1, &RunNotes::Line2, &RunNotes::Line3,
+                                   &RunNotes::Line4, &RunNotes::Line5, &RunNotes::Line6,
+                                   &RunNotes::Line7, &RunNotes::Line8, &RunNotes::Line9})
+            sheet.notes.*field = "a line of notes";
+        }
+        std::vector<QRectF> targets;
+        sheet.panes = [&](QPainter& painter, const QRectF& target) {
+          targets.push_back(painter.transform().mapRect(target));
+        };
+        QImage page(paper, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PaintRunSheet(painter, QRectF(QPointF(0, 0), paper), sheet);
+        painter.end();
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_NEAR(targets[0].width(), paper.width(), 1);
+        EXPECT_GT(targets[0].height(), paper.height() * (findings == 0 ? 0.4 : 0.3));
+        EXPECT_LT(targets[0].bottom(), paper.height() * 0.95);
+        // Nothing of the text above reaches into the panes' place.
+        const QRect panes = targets[0].toAlignedRect().intersected(page.rect());
+        for (int y = panes.top(); y <= panes.bottom(); ++y)
+          for (int x = panes.left(); x <= panes.right(); ++x)
+            ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
       }
-      std::vector<QRectF> targets;
-      sheet.panes = [&](QPainter& painter, const QRectF& target) {
-        targets.push_back(painter.transform().mapRect(target));
-      };
-      QImage page(paper, QImage::Format_RGB32);
-      page.fill(Qt::white);
-      QPainter painter(&page);
-      PaintRunSheet(painter, QRectF(QPointF(0, 0), paper), sheet);
-      painter.end();
-      ASSERT_EQ(targets.size(), 1u);
-      EXPECT_NEAR(targets[0].width(), paper.width(), 1);
-      EXPECT_GT(targets[0].height(), paper.height() * 0.4);
-      EXPECT_LT(targets[0].bottom(), paper.height() * 0.95);
-      // Nothing of the text above reaches into the panes' place.
-      const QRect panes = targets[0].toAlignedRect().intersected(page.rect());
-      for (int y = panes.top(); y <= panes.bottom(); ++y)
-        for (int x = panes.left(); x <= panes.right(); ++x)
-          ASSERT_EQ(page.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
-    }
+}
+
+// The sheet's checks use the stored limits and name the day they were set.
+TEST_F(MainWindowTest, TheRunSheetCarriesTheFindingsWithTheStoredLimits) {
+  Open(kSample);
+  RunSheet sheet = window.CurrentRunSheet();
+  ASSERT_EQ(sheet.findings.size(), 4u);  // knock on three cylinders, lean under boost
+  EXPECT_TRUE(sheet.findings[0].starts_with("KNK#3 3.0\u00b0 retard at frame 0"))
+      << sheet.findings[0];
+  EXPECT_EQ(sheet.limitsChangedOn, "");
+
+  CheckLimits loose;
+  loose.knockRetardDegrees = 5;
+  loose.leanO2Volts = 0;
+  LimitsSection(settings).SetLimits(loose);
+  LimitsSection(settings).SetChangedOn("03-14-2026");
+  sheet = window.CurrentRunSheet();
+  EXPECT_TRUE(sheet.findings.empty());
+  EXPECT_EQ(SheetText(sheet).checks,
+            std::vector<QString>{QStringLiteral("No findings with the limits of 03-14-2026")});
 }
 
 TEST_F(MainWindowTest, TheRunSheetShowsNotesTypedSinceTheLastTabSwitch) {
