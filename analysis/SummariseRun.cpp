@@ -72,12 +72,23 @@ void TakeNotes(RunNotes& notes, RunSummary& summary) {
   summary.trackTemp = std::move(notes.TrackTemp);
 }
 
+// What a finding means without its figures: "heavy knock on cylinder 1" of "KNK#1 1.5° retard at
+// frame -1 (frames -1 to 1): heavy knock on cylinder 1, in 3 frames, ...".
+std::string_view Meaning(std::string_view text) {
+  const size_t start = text.find(": ");
+  if (start != std::string_view::npos) text.remove_prefix(start + 2);
+  return text.substr(0, text.find(", "));
+}
+
+// The worst finding whole, and what the others mean on a second line: a season of rows is held
+// at once, and a racer looks for a run by what went wrong, not by its figures.
 void TakeChecks(const CheckReport& report, RunSummary& summary) {
   summary.checkCount = static_cast<int>(report.findings.size());
-  for (const Finding& finding : report.findings) {
-    if (!summary.checkTexts.empty()) summary.checkTexts += '\n';
-    summary.checkTexts += Windows1252FromUtf8(finding.text);
-  }
+  if (report.findings.empty()) return;
+  std::string texts = report.findings.front().text;
+  for (size_t i = 1; i < report.findings.size(); ++i)
+    ((texts += i == 1 ? "\nAlso: " : "; ") += Meaning(report.findings[i].text));
+  summary.checkTexts = Windows1252FromUtf8(texts);
 }
 
 // Empties what the file before filled: its rows, up to its widest row or the computed columns.

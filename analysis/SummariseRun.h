@@ -39,9 +39,10 @@ struct RunSummary {
 
   RunPeaks peaks;
 
-  // The checks of the pass against the limits of the scan: how many findings, and their texts
-  // worst first, a line each, in the notes' code page (the logbook shows, searches and exports
-  // them beside the notes).
+  // The checks of the pass against the limits of the scan: how many findings, the worst one's
+  // text and, on a second line, what the others mean ("Also: knock on cylinder 4; lean under
+  // boost (7.4 psi)"), in the notes' code page (the logbook shows, searches and exports them
+  // beside the notes).
   int checkCount = 0;
   std::string checkTexts;
 };

@@ -26,17 +26,38 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$root"' EXIT
 sleep 1
 export DISPLAY=:157 XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
 mkdir -p "$XDG_CONFIG_HOME"
-printf '[Logbook]\nFolder=%s\n' "$folder" >"$XDG_CONFIG_HOME/Torvane Quillon V$version.conf"
+# FROM=scan: the logbook opens on an empty folder; then FOLDER is typed into the folder box and
+# the time runs from Enter (Scan) alone. Otherwise from the click that opens the logbook.
+mkdir -p "$root/empty"
+start_folder=$folder
+[ "${FROM:-open}" = scan ] && start_folder=$root/empty
 
 times=() peaks=()
 for _ in $(seq "$starts"); do
+  # Afresh for each start: a scan stores its folder, and the next start would read it at once.
+  printf '[Logbook]\nFolder=%s\n' "$start_folder" >"$XDG_CONFIG_HOME/Torvane Quillon V$version.conf"
   "$binary" >/dev/null 2>&1 &
   pid=$!
   win=$(xdotool search --sync --onlyvisible --pid $pid | head -n 1)
   sleep 1.5  # the later parts load after the first frame
   # The Logbook… button stands at the top of the Run Log page.
-  result=$("$xwait" newwin --settle 700 --timeout 30000 -- \
-             xdotool mousemove --window "$win" 500 68 click 1 2>/dev/null || true)
+  if [ "${FROM:-open}" = scan ]; then
+    xdotool mousemove --window "$win" 500 68 click 1
+    logbook=$(xdotool search --sync --onlyvisible --name Logbook | head -n 1)
+    sleep 1
+    xdotool windowfocus --sync "$logbook"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 2 "$folder"
+    # To the Scan button, so that no text cursor blinks while the time runs.
+    xdotool key Tab Tab
+    xdotool mousemove 1599 999  # no row under the pointer to light up or tip
+    sleep 0.7
+    result=$("$xwait" watch "$logbook" --settle 700 --timeout 30000 -- \
+               xdotool key space 2>/dev/null || true)
+  else
+    result=$("$xwait" newwin --settle 700 --timeout 30000 -- \
+               xdotool mousemove --window "$win" 500 68 click 1 2>/dev/null || true)
+  fi
   ms=$(sed -n 's/.*last_damage_ms=\([0-9.]*\).*/\1/p' <<<"$result")
   hwm=$(awk '/VmHWM/ {print $2}' /proc/$pid/status)
   shown=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)

@@ -43,8 +43,8 @@ TEST(SummariseRunTest, TheSampleRunGivesItsNotesAndPeaks) {
   EXPECT_EQ(run.peaks, (RunPeaks{22.5, 6099, 3.0, 50.3, 0.07, 0.91}));
 }
 
-// The checks run as the file is read, against the limits the scan hands over; their texts come
-// in the notes' code page, worst first.
+// The checks run as the file is read, against the limits the scan hands over: the worst finding
+// whole, then what the others mean, in the notes' code page.
 TEST(SummariseRunTest, ChecksThePassAgainstTheGivenLimits) {
   const RunSummary run = SummariseRun(kSample, CheckLimits{});
   EXPECT_EQ(run.checkCount, 4);  // knock on cylinders 3, 1 and 4, lean under boost
@@ -52,8 +52,10 @@ TEST(SummariseRunTest, ChecksThePassAgainstTheGivenLimits) {
       run.checkTexts.starts_with("KNK#3 3.0\xB0 retard at frame 0 (frames -1 to 1): heavy "
                                  "knock on cylinder 3"))
       << run.checkTexts;
-  EXPECT_EQ(std::count(run.checkTexts.begin(), run.checkTexts.end(), '\n'), 3);
-  EXPECT_TRUE(run.checkTexts.ends_with("lean under boost (7.4 psi)")) << run.checkTexts;
+  EXPECT_TRUE(run.checkTexts.ends_with(
+      " at once\nAlso: heavy knock on cylinder 1; heavy knock on cylinder 4; lean under boost "
+      "(7.4 psi)"))
+      << run.checkTexts;
 
   CheckLimits loose;
   loose.knockRetardDegrees = 5;

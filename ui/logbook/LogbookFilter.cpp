@@ -22,7 +22,9 @@ void LogbookFilter::SetText(const QString& text) {
 }
 
 bool LogbookFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  return LogbookMatches(model_.Haystack(sourceRow), needle_);
+  // Folded afresh for each row rather than kept: a season's haystacks would cost more memory
+  // than folding them takes time.
+  return needle_.empty() || LogbookMatches(LogbookHaystack(model_.Run(sourceRow)), needle_);
 }
 
 // Numbers by value, texts by letters whatever their case; a cell without a value sorts after

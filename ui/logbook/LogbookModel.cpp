@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "analysis/LogbookHeadingTip.h"
-#include "analysis/LogbookSearch.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Windows1252.h"
 
@@ -24,7 +23,6 @@ void LogbookModel::SetRuns(std::vector<RunSummary> runs) {
     for (int c = 0; c < kLogColumnCount; ++c)
       keys.values[static_cast<size_t>(c)] =
           LogbookValue(run, c, standard_).value_or(std::numeric_limits<double>::quiet_NaN());
-    keys.haystack = LogbookHaystack(run);
   }
   endResetModel();
 }
@@ -129,7 +127,7 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
       if (!run.isRunLog && column == kLogDate) return Latin1(run.reason);
       return FromWindows1252(LogbookText(run, column, standard_));
     case Qt::ToolTipRole:
-      // Every finding, worst first, where the cell has room for the worst alone.
+      // The worst finding and what the others mean, where the cell has room for the worst alone.
       if (column == kLogChecks && !run.checkTexts.empty()) return FromWindows1252(run.checkTexts);
       if (!run.reason.empty()) return Latin1(run.reason);
       if (column == kLogFile) return FromPath(run.path);

@@ -36,7 +36,6 @@ class LogbookModel : public QAbstractTableModel {
   int TextPlace(int row, int column) const;
   // The text of most characters in the column (car, calibration or file name), for its width.
   QString LongestText(int column) const;
-  const std::string& Haystack(int row) const { return rows_[static_cast<size_t>(row)].haystack; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,7 +45,6 @@ class LogbookModel : public QAbstractTableModel {
  private:
   struct Keys {
     std::array<double, kLogColumnCount> values{};  // NaN where the cell has no number
-    std::string haystack;                          // what the filter box searches (LogbookHaystack)
   };
 
   CorrectionStandard standard_ = CorrectionStandard::kSaeJ1349;

@@ -195,7 +195,7 @@ TEST_F(LogbookWindowTest, ChecksColumnShowsFindsAndSortsTheFindings) {
   EXPECT_EQ(Cell(filter, 3, kLogChecks),
             QStringLiteral("4: KNK#3 3.0° retard at frame 0 (frames -1 to 1): heavy knock on "
                            "cylinder 3, in 3 frames, with cylinders 1 and 4 at once"));
-  EXPECT_EQ(Cell(filter, 3, kLogChecks, Qt::ToolTipRole).count(u'\n'), 3);
+  EXPECT_EQ(Cell(filter, 3, kLogChecks, Qt::ToolTipRole).count(u'\n'), 1);
   EXPECT_TRUE(Cell(filter, 3, kLogChecks, Qt::ToolTipRole).endsWith("lean under boost (7.4 psi)"));
   EXPECT_EQ(Cell(filter, 0, kLogChecks), "");
   view.sortByColumn(kLogChecks, Qt::DescendingOrder);
