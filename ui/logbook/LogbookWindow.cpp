@@ -28,6 +28,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/settings/LimitsSection.h"
 #include "platform/settings/LogbookSection.h"
+#include "ui/limits/EditLimits.h"
 #include "ui/logbook/ColumnMenu.h"
 #include "ui/logbook/LogbookFilter.h"
 #include "ui/logbook/LogbookFooter.h"
@@ -75,6 +76,7 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
       prgScan(Named(new QProgressBar(this), "prgScan")),
       cmdCancel(Named(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel")),
       cmdPredict(Named(new QPushButton(QStringLiteral("&Predict…"), this), "cmdPredict")),
+      cmdLimits(Named(new QPushButton(QStringLiteral("Limi&ts…"), this), "cmdLimits")),
       cmdCompare(Named(new QPushButton(QStringLiteral("Co&mpare"), this), "cmdCompare")),
       cmdExport(Named(new QPushButton(QStringLiteral("&Export…"), this), "cmdExport")) {
   setObjectName(QStringLiteral("frmLogbook"));
@@ -102,6 +104,7 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   bottomRow->addWidget(lblStatus, 1);
   bottomRow->addWidget(prgScan);
   bottomRow->addWidget(cmdCancel);
+  bottomRow->addWidget(cmdLimits);
   bottomRow->addWidget(cmdPredict);
   bottomRow->addWidget(cmdCompare);
   bottomRow->addWidget(cmdExport);
@@ -154,6 +157,10 @@ LogbookWindow::LogbookWindow(AppContext& context, LogbookActions actions, QWidge
   connect(cmdCompare, &QPushButton::clicked, this, &LogbookWindow::cmdCompare_Click);
   connect(cmdExport, &QPushButton::clicked, this, &LogbookWindow::cmdExport_Click);
   connect(cmdPredict, &QPushButton::clicked, this, &LogbookWindow::cmdPredict_Click);
+  // The Checks column follows the limits: the folder is read again with the new ones.
+  connect(cmdLimits, &QPushButton::clicked, this, [this] {
+    if (EditLimits(context_, this)) Scan(ToPath(txtFolder->text()));
+  });
   connect(cboStandard, &StandardBox::Chosen, this, [this](CorrectionStandard standard) {
     model_->SetStandard(standard);
     UpdateShownRows();

@@ -86,6 +86,7 @@ class LogbookWindow : public QWidget {
   QProgressBar* prgScan;
   QPushButton* cmdCancel;
   QPushButton* cmdPredict;
+  QPushButton* cmdLimits;
   QPushButton* cmdCompare;
   QPushButton* cmdExport;
   PredictPanel* predict_ = nullptr;  // made when first asked for

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "analysis/LogbookColumns.h"
@@ -224,6 +228,40 @@ TEST_F(LogbookWindowTest, ChecksFollowTheStoredLimits) {
   logbook.findChild<QLineEdit*>("txtFilter")->setText("knock");
   QCoreApplication::processEvents();
   EXPECT_EQ(filter.rowCount(), 0);
+}
+
+// Limits… changes the limits and reads the folder again with them; Cancel reads nothing.
+TEST_F(LogbookWindowTest, LimitsChangedInTheLogbookCheckTheRunsAgain) {
+  std::filesystem::copy_file(std::string(QUILLON_SAMPLES) + "/run-log.csv", runs / "2005/s.csv");
+  LogbookWindow& logbook = OpenLogbook();
+  LogbookFilter& filter = logbook.Filter();
+  logbook.findChild<QLineEdit*>("txtFilter")->setText("s.csv");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(filter.rowCount(), 1);
+  EXPECT_TRUE(Cell(filter, 0, kLogChecks).startsWith("4: KNK#3"));
+
+  QSignalSpy finished(&logbook, &LogbookWindow::ScanFinished);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+  });
+  logbook.findChild<QPushButton*>("cmdLimits")->click();
+  EXPECT_FALSE(finished.wait(300));
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtKnock"))->setText(QStringLiteral("5"));
+    dialog->accept();
+  });
+  logbook.findChild<QPushButton*>("cmdLimits")->click();
+  ASSERT_TRUE(finished.wait(10000));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(filter.rowCount(), 1);
+  EXPECT_TRUE(Cell(filter, 0, kLogChecks).startsWith("1: O2 0.08 V at frame 25"))
+      << Cell(filter, 0, kLogChecks).toStdString();
+  EXPECT_EQ(LimitsSection(settings).Limits().limits.knockRetardDegrees, 5);
 }
 
 TEST_F(LogbookWindowTest, SortsNumbersByValueAndLeavesBlanksLast) {
