@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/GridHeadings.h"
+#include "platform/qt/Contrast.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtGridView.h"
 #include "platform/qt/WarningTint.h"
@@ -279,12 +280,12 @@ TEST(WarningTintTest, KeepsTheTextReadableInEveryTheme) {
                           QColor(0x90, 0x90, 0x90)};
   for (const QColor& text : texts) {
     const QColor tint = WarningBackground(text);
-    EXPECT_GE(TintContrast(text, tint), 4.5) << text.name().toStdString();
+    EXPECT_GE(ContrastRatio(text, tint), 4.5) << text.name().toStdString();
     EXPECT_GE(Contrast(text, tint), 4.5) << text.name().toStdString();
     EXPECT_GE(tint.red(), tint.blue()) << tint.name().toStdString();
   }
-  EXPECT_NEAR(TintContrast(Qt::black, Qt::white), 21, 1e-9);
-  EXPECT_NEAR(TintContrast(Qt::red, Qt::red), 1, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::red, Qt::red), 1, 1e-9);
 }
 
 // Drawn by the real widget under a light and a dark theme: the flagged cell's background is the

@@ -1,19 +1,9 @@
 #include "ui/capture/ReadableColour.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quillon {
 namespace {
-
-double Linear(double channel) {
-  return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& colour) {
-  return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
-         0.0722 * Linear(colour.blueF());
-}
 
 QColor Mix(const QColor& from, const QColor& to, double share) {
   const auto channel = [&](int a, int b) {
@@ -24,12 +14,6 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 }
 
 }  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 QColor ReadableColour(const QColor& wanted, const QColor& background) {
   constexpr int kSteps = 20;
