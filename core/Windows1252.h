@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace quillon {
 
@@ -16,6 +17,16 @@ inline constexpr std::array<char16_t, 32> kWindows1252Characters{
 
 constexpr char16_t Windows1252Character(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kWindows1252Characters[byte - 0x80] : byte;
+}
+
+// The byte that stands for a character, or -1 for a character the code page lacks. Every byte
+// comes back from its own character, so text read in the code page is written back unchanged.
+constexpr int Windows1252Byte(char32_t character) {
+  if (character < 0x80 || (character > 0x9F && character <= 0xFF))
+    return static_cast<int>(character);
+  for (size_t i = 0; i < kWindows1252Characters.size(); ++i)
+    if (kWindows1252Characters[i] == character) return static_cast<int>(0x80 + i);
+  return -1;
 }
 
 }  // namespace quillon
